@@ -1,0 +1,67 @@
+#include "support/Files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "support/Errors.h"
+
+namespace Support {
+namespace {
+
+/// Passes a system call's result on, or throws its error.
+template <class Result>
+Result Checked(Result result, const std::filesystem::path& file) {
+    if (result < 0) {
+        throw IoError(fmt::format("{}: {}", file.string(), std::generic_category().message(errno)));
+    }
+    return result;
+}
+
+struct Descriptor {
+    explicit Descriptor(int opened) : number(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { close(number); }
+
+    int number;
+};
+
+}  // namespace
+
+std::string ReadFile(const std::filesystem::path& file) {
+    const Descriptor input(Checked(open(file.c_str(), O_RDONLY | O_CLOEXEC), file));
+    std::string content;
+    std::array<char, 16384> block{};
+    while (const auto size = Checked(read(input.number, block.data(), block.size()), file)) {
+        content.append(block.begin(), block.begin() + size);
+    }
+    return content;
+}
+
+void ReplaceFile(const std::filesystem::path& file, std::string_view content) {
+    const auto folder = std::filesystem::absolute(file).parent_path();
+    std::error_code shownByTheNextStep;
+    std::filesystem::create_directories(folder, shownByTheNextStep);
+
+    auto temporary = file.string() + ".XXXXXX";
+    const Descriptor output(Checked(mkostemp(temporary.data(), O_CLOEXEC), file));
+    try {
+        while (!content.empty()) {
+            const auto written = Checked(write(output.number, content.data(), content.size()), file);
+            content.remove_prefix(static_cast<std::size_t>(written));
+        }
+        Checked(fsync(output.number), file);
+        Checked(rename(temporary.c_str(), file.c_str()), file);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    const Descriptor directory(Checked(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder));
+    Checked(fsync(directory.number), folder);
+}
+
+}  // namespace Support
