@@ -1,0 +1,75 @@
+#include "engine/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <mutex>
+
+namespace Engine::Log {
+namespace {
+
+constexpr std::array<std::string_view, 3> kLevelTags{"[info] ", "[warning] ", "[error] "};
+
+struct Output {
+    std::mutex mutex;
+    Sink sink;
+    std::string line;
+};
+
+Output& TheOutput() {
+    // Never destroyed: native threads may log while the process exits.
+    static auto& output = *new Output;
+    return output;
+}
+
+/// Control characters are spelled out, so that a peer's text can neither forge an entry nor drive a terminal.
+void AppendVisibly(std::string& line, std::string_view message) {
+    const auto isControl = [](unsigned char byte) { return byte < ' ' && byte != '\t'; };
+    while (!message.empty()) {
+        const std::string_view plain(message.begin(), std::ranges::find_if(message, isControl));
+        line += plain;
+        if (plain.size() == message.size()) {
+            return;
+        }
+        const int control = static_cast<unsigned char>(message[plain.size()]);
+        line += control == '\n' ? "\\n" : fmt::format("\\x{:02X}", control);
+        message.remove_prefix(plain.size() + 1);
+    }
+}
+
+void Write(Level level, std::string_view message) {
+    auto& output = TheOutput();
+    const std::scoped_lock lock(output.mutex);
+    if (output.sink) {
+        output.sink(level, message);
+        return;
+    }
+    output.line = kLevelTags.at(static_cast<std::size_t>(level));
+    AppendVisibly(output.line, message);
+    output.line += '\n';
+    std::fwrite(output.line.data(), 1, output.line.size(), stderr);
+}
+
+}  // namespace
+
+void Info(std::string_view message) {
+    Write(Level::Info, message);
+}
+
+void Warning(std::string_view message) {
+    Write(Level::Warning, message);
+}
+
+void Error(std::string_view message) {
+    Write(Level::Error, message);
+}
+
+void SetSink(Sink sink) {
+    auto& output = TheOutput();
+    const std::scoped_lock lock(output.mutex);
+    output.sink = std::move(sink);
+}
+
+}  // namespace Engine::Log
