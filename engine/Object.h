@@ -20,7 +20,7 @@ public:
     std::string name;
     /// Relative to the parent.
     Transform transform;
-    /// The layout rectangle, centred on the position. Children of an object with a size lie inside it.
+    /// The layout rectangle, centred on the position. The pointer reaches no child outside it.
     glm::vec2 size{0};
 
     Object& AddChild(std::string childName, bool active = true);
