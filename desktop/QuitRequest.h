@@ -1,0 +1,12 @@
+#pragma once
+
+/// The wish to end the program, from a signal or from the window.
+namespace Desktop::QuitRequest {
+
+/// Turns SIGINT and SIGTERM into the request.
+void ListenToSignals();
+
+void Make();
+bool WasMade();
+
+}  // namespace Desktop::QuitRequest
