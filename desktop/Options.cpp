@@ -34,22 +34,23 @@ std::optional<Options> ReadOptions(int argc, const char* const* argv) {
 
     CLI::App line("Launcher and signaling client for remote-rendering XR headsets.", "zolt-launcher");
     const auto add = [&](const char* name, const char* kind, auto& value, const char* meaning) {
-        return line.add_option(name, value, meaning)->type_name(kind);
+        return line.add_option(name, value, meaning)->option_text(kind);
     };
     std::string headset = "Quest3";
     add("--data-dir", "DIR", options.dataFolder, "Where preferences.json is kept");
     add("--native-library", "FILE", options.nativeLibrary, "The native streaming library");
-    add("--headset", "MODEL", headset, "The headset to stand in for")->check(CLI::IsMember(headsets));
+    add("--headset", "MODEL", headset, "Quest2, Quest3S, Quest3, Pico4Ultra or LenovoVrx")
+        ->check(CLI::IsMember(headsets));
     add("--identity-url", "URL", options.cloud.identityUrl, "The cloud's identity provider");
     add("--status-host", "URL", options.cloud.statusHost, "The host of the cloud's instance-status API");
     add("--client-id", "ID", options.cloud.clientId, "This app's identifier at the identity provider");
-    add("--ca-file", "", options.caFile, "Certificates to trust instead of the system's")
+    add("--ca-file", "FILE", options.caFile, "Certificates to trust instead of the system's")
         ->check(CLI::ExistingFile);
-    add("--stun-host", "HOST", options.stunHost, "The host of the STUN server")->capture_default_str();
+    add("--stun-host", "HOST", options.stunHost, "The host of the STUN server");
     add("--wifi-name", "NAME", options.wifiName, "The Wi-Fi network to report");
-    add("--script", "", options.script, "Play the script, then quit")->check(CLI::ExistingFile);
+    add("--script", "FILE", options.script, "Play the script, then quit")->check(CLI::ExistingFile);
     line.add_flag("--headless", options.headless, "Open no window");
-    line.set_config("--config", "", "Read these settings from a file, as name = value");
+    line.set_config("--config", "", "Read these settings from a file, as name = value")->option_text("FILE");
     line.allow_config_extras(CLI::config_extras_mode::error);
     line.set_version_flag("--version", ZOLT_VERSION_TEXT);
 

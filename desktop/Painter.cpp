@@ -85,7 +85,7 @@ void Painter::Paint(const Area& area, const Shape& shape) {
 
     const int radius = std::min(shape.cornerRadius, side / 2);
     Fill({x, y + radius, width, height - 2 * radius}, shape.color);
-    if (radius == 0) {
+    if (radius <= 0) {
         return;
     }
     auto* disc = Tinted(radius, shape.color, [&] { return DiscStencil(radius); });

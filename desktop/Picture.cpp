@@ -138,9 +138,15 @@ private:
     void AddVisuals(const Object& object, const Area& area, const Area& clip, const Color& tint,
                     float pixelsPerUnit) {
         if (const auto* image = object.Get<Engine::Image>(); image && image->IsRunning()) {
+            const int radius = Round(image->cornerRadius * pixelsPerUnit);
+            // Whole pixels, so that the line is the same on all four sides at any size.
+            const int line = image->outline ? std::max(Round(pixelsPerUnit), 1) : 0;
+            if (image->outline) {
+                _picture.push_back({area, clip, Shape{*image->outline * tint, radius}});
+            }
+            const Area face{area.x + line, area.y + line, area.width - 2 * line, area.height - 2 * line};
             _picture.push_back(
-                {area, clip,
-                 Shape{image->color * tint, Round(image->cornerRadius * pixelsPerUnit), image->sprite}});
+                {face, clip, Shape{image->color * tint, std::max(radius - line, 0), image->sprite}});
         }
         if (const auto* label = object.Get<Engine::Label>(); label && label->IsRunning()) {
             _picture.push_back({area, Intersection(area, clip),

@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <span>
 
 namespace Desktop {
 namespace {
 
 SDL_AudioDeviceID OpenDevice() {
+    // Asked for a card that is not there, ALSA would fill the log with complaints.
+    if (std::error_code unknown; !std::filesystem::exists("/proc/asound/card0", unknown)) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio");
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return 0;
     }

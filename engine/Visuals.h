@@ -31,6 +31,8 @@ public:
     const Sprite* sprite = nullptr;
     Color color{1};
     float cornerRadius = 0;
+    /// A thin line just inside the rectangle's edge.
+    std::optional<Color> outline;
 };
 
 /// Flags that change how a label's letters look, not its text.

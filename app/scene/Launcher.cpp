@@ -13,8 +13,9 @@ using GlobalGUI::VirtualKeyboard::ZOLTVirtualKeyboard;
 using Kavrin::Client::KavrinClientManager;
 
 constexpr float kSidebarWidth = 210;
+constexpr float kRim = 6;
 // The keyboard has its fixed place below the menu, where it can cover no field.
-constexpr float kMenuHeightAboveEyes = 0.28F;
+constexpr float kMenuHeightAboveEyes = 0.288F;
 constexpr float kKeyboardHeightAboveEyes = -0.484F;
 
 Object& AddCanvas(Object& rig, const std::string& name, float height) {
@@ -49,9 +50,9 @@ struct Pages {
           disconnect(Add(menu, "Disconnect")) {}
 
     static Object& Add(Object& menu, const std::string& name) {
-        auto& page = AddBox(menu, name, {kSidebarWidth + 1, 1, kPageWidth, kPageHeight}, false);
+        auto& page = AddBox(menu, name, {kSidebarWidth + kRim, kRim, kPageWidth, kPageHeight}, false);
         page.Add<Engine::BoxCollider>();
-        Fill(page, kPanel, kPanelRadius - 1);
+        Fill(page, kPanel, kPanelRadius - kRim);
         return page;
     }
 
@@ -95,10 +96,10 @@ Launcher BuildLauncher(const Settings& settings) {
         {.minDistance = kViewingDistance, .maxDistance = 4, .minScale = 1, .maxScale = 1.9F});
     auto& keyboard = AddKeyboard(rig);
     auto& menu = AddCanvas(rig, "Menu", kMenuHeightAboveEyes);
-    menu.size = {kSidebarWidth + kPageWidth + 2, kPageHeight + 2};
+    menu.size = {kSidebarWidth + kPageWidth + 2 * kRim, kPageHeight + 2 * kRim};
     FillOutlined(menu, kSidebar, kPanelRadius);
 
-    const auto sidebar = BuildSidebar(AddBox(menu, "Sidebar", {1, 1, kSidebarWidth, kPageHeight}));
+    const auto sidebar = BuildSidebar(AddBox(menu, "Sidebar", {kRim, kRim, kSidebarWidth, kPageHeight}));
     const Pages pages(menu);
     const auto cloud = BuildCloudPanel(pages.cloud, keyboard);
     auto& connections = managers.Add<ZOLTConnectionManager>({

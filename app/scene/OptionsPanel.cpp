@@ -52,10 +52,10 @@ UI::ToggleEncoderOptions AddCodecToggle(Object& row, CodecSettings codec) {
 
 void BuildOptionsPanel(Object& page, UI::VorlaDeviceType headset, UI::ZOLTProConnectionPanel& localPanel,
                        const Services& services) {
-    constexpr Box kCodecRow{kMargin, 128, kInnerWidth, 44};
-    constexpr Box kPort{kMargin, 214, kHalfWidth - 98, kControlHeight};
+    constexpr Box kCodecRow{kMargin, 136, kInnerWidth, 44};
+    constexpr Box kPort{kMargin, 228, kHalfWidth - 98, kControlHeight};
     constexpr float kSecondColumn = kRightEdge - kHalfWidth;
-    AddHeading(page, "Options", "These apply to every connection, local or cloud.");
+    AddHeading(page, "Options", "Codec and passthrough apply to every stream, the port to local ones.");
 
     AddCaption(page, kCodecRow, "Video codec");
     auto& codecRow = AddBox(page, "Codecs", kCodecRow);
@@ -69,7 +69,7 @@ void BuildOptionsPanel(Object& page, UI::VorlaDeviceType headset, UI::ZOLTProCon
     AddCaption(page, kPort, "Default port");
     auto& port = AddField(page, "Port", kPort, "None", services.keyboard);
     port.Owner().Add<UI::IpAddressInputField>();
-    auto& passthrough = AddSwitch(page, "Passthrough", kMargin, 288, "Passthrough (AR view)");
+    auto& passthrough = AddSwitch(page, "Passthrough", kMargin, 292, "Passthrough (AR view)");
 
     auto& panel = page.Add<UI::ZOLTProOptionPanel>({
         .toggle = AddSwitch(page, "ShowPort", kSecondColumn, kPort.y, "Ask for the port each time"),

@@ -14,7 +14,7 @@ constexpr float kEyeHeight = 1.6F;
 
 void AddModel(Object& object, const Engine::Sprite& sprite) {
     object.size = glm::vec2(0.075F);
-    AddIcon(object, Inside(object), sprite, kMuted);
+    AddIcon(object, Inside(object), sprite, kFaint);
 }
 
 /// The hands rest at the lower corners of the view, and move with the viewer.

@@ -27,9 +27,9 @@ Engine::Image& Fill(Object& object, const Engine::Color& color, float cornerRadi
 }
 
 Engine::Image& FillOutlined(Object& object, const Engine::Color& color, float cornerRadius) {
-    auto& outline = Fill(object, kOutline, cornerRadius);
-    Fill(AddBox(object, "Face", Inside(object, 1, 1)), color, cornerRadius - 1);
-    return outline;
+    auto& image = Fill(object, color, cornerRadius);
+    image.outline = kOutline;
+    return image;
 }
 
 Engine::Image& AddIcon(Object& parent, const Box& box, const Engine::Sprite& sprite,
@@ -85,8 +85,8 @@ Engine::Button& AddButton(Object& parent, const std::string& name, const Box& bo
 Engine::TextField& AddField(Object& parent, const std::string& name, const Box& box, std::string placeholder,
                             KeyboardManager& keyboard) {
     auto& holder = AddBox(parent, name + "Holder", box);
-    auto& outline = FillOutlined(holder, kSunken, kControlRadius);
-    auto& hint = AddText(holder, Inside(holder, 16), std::move(placeholder), {.color = kFaint}).Owner();
+    auto& face = FillOutlined(holder, kSunken, kControlRadius);
+    auto& hint = AddText(holder, Inside(holder, 14), std::move(placeholder), {.color = kFaint}).Owner();
 
     auto& object = AddBox(holder, name, Inside(holder));
     object.Add<Engine::BoxCollider>();
@@ -95,11 +95,11 @@ Engine::TextField& AddField(Object& parent, const std::string& name, const Box& 
 
     field.ValueChanged.Add([&] { hint.SetActive(field.Text().empty()); });
     field.Selected.Add([&] {
-        outline.color = kAccentText;
+        face.outline = kAccentText;
         script.OnSelected();
     });
     field.Deselected.Add([&] {
-        outline.color = kOutline;
+        face.outline = kOutline;
         keyboard.DeselectInput(script);
     });
     field.Submitted.Add([&] { script.PressKey(Systems::Keyboards::kEnterKey); });

@@ -24,7 +24,6 @@ Object& AddBox(Object& parent, const std::string& name, const Box& box, bool act
 
 /// Paints the object itself.
 Engine::Image& Fill(Object& object, const Engine::Color& color, float cornerRadius);
-/// Paints the object with a thin line around it, and gives the image that is the line.
 Engine::Image& FillOutlined(Object& object, const Engine::Color& color, float cornerRadius);
 
 Engine::Image& AddIcon(Object& parent, const Box& box, const Engine::Sprite& sprite,
