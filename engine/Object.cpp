@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -119,8 +120,8 @@ std::vector<Object*> Object::Subtree() {
     for (std::vector<Object*> open{this}; !open.empty();) {
         auto* object = objects.emplace_back(open.back());
         open.pop_back();
-        for (auto child = object->_children.rbegin(); child != object->_children.rend(); ++child) {
-            open.push_back(child->get());
+        for (const auto& child : std::views::reverse(object->_children)) {
+            open.push_back(child.get());
         }
     }
     return objects;

@@ -1,6 +1,7 @@
 #include "engine/Raycaster.h"
 
 #include <cmath>
+#include <ranges>
 
 namespace Engine {
 namespace {
@@ -11,9 +12,9 @@ Object* TopmostCollider(Object& object, const glm::vec3& point) {
     if (!inside && object.size != glm::vec2(0)) {
         return nullptr;
     }
-    for (auto child = object.Children().rbegin(); child != object.Children().rend(); ++child) {
-        if ((*child)->IsActive()) {
-            if (auto* hit = TopmostCollider(**child, (*child)->transform.ToInner(point))) {
+    for (const auto& child : std::views::reverse(object.Children())) {
+        if (child->IsActive()) {
+            if (auto* hit = TopmostCollider(*child, child->transform.ToInner(point))) {
                 return hit;
             }
         }
