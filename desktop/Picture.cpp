@@ -16,7 +16,7 @@ using Engine::Object;
 using Engine::Transform;
 
 // Where a headset would show the room.
-constexpr Color kPassthroughBackdrop{0.42F, 0.44F, 0.46F, 1};
+constexpr Color kPassthroughBackdrop{0.25F, 0.26F, 0.28F, 1};
 constexpr float kDisabledAlpha = 0.35F;
 
 /// In pixels: the longest at which the whole launcher still fits the view.

@@ -12,7 +12,7 @@ void BuildAboutPanel(Object& page) {
     const TextStyle paragraph{.color = kMuted, .wraps = true};
     AddText(
         page, {kMargin, 120, kInnerWidth, 72},
-        "A server renders the scene, and your headset shows it. This launcher finds the server, on your own "
+        "A server renders the scene, and your headset shows it. This launcher calls the server, on your own "
         "network or in the cloud, and hands the display over to the stream. When the stream ends, you are "
         "back here.",
         paragraph);
