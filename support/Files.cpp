@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -47,8 +48,13 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view content) {
     std::error_code shownByTheNextStep;
     std::filesystem::create_directories(folder, shownByTheNextStep);
 
-    auto temporary = file.string() + ".XXXXXX";
-    const Descriptor output(Checked(mkostemp(temporary.data(), O_CLOEXEC), file));
+    // One name for the temporary file, so that crashes leave no litter; the lock keeps other writers off it.
+    const Descriptor directory(Checked(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder));
+    flock(directory.number, LOCK_EX);
+    const auto temporary = file.string() + ".new";
+    unlink(temporary.c_str());
+    const Descriptor output(
+        Checked(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600), file));
     try {
         while (!content.empty()) {
             const auto written = Checked(write(output.number, content.data(), content.size()), file);
@@ -60,7 +66,6 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view content) {
         unlink(temporary.c_str());
         throw;
     }
-    const Descriptor directory(Checked(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder));
     Checked(fsync(directory.number), folder);
 }
 
