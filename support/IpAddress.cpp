@@ -58,7 +58,8 @@ bool IsLoopbackHost(std::string_view host) {
         host = host.substr(1, host.size() - 2);
     }
     const auto address = IpAddress::TryParse(host);
-    return address ? address->IsLoopback() : ToLower(host) == "localhost";
+    // A resolver takes a spelling such as "127.0.0.08" for a name, and may send it anywhere.
+    return address ? address->IsLoopback() && address->Text() == host : ToLower(host) == "localhost";
 }
 
 }  // namespace Support

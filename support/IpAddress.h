@@ -24,7 +24,8 @@ private:
     std::string _text;
 };
 
-/// True for "localhost" and for loopback addresses, with or without the brackets of a URL.
+/// True for "localhost" and for loopback addresses in their normal form, with or without the brackets of a
+/// URL.
 bool IsLoopbackHost(std::string_view host);
 
 }  // namespace Support
