@@ -1,0 +1,146 @@
+// The native client through its C interface, with the test as both launcher and sender.
+
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+
+#include <array>
+#include <atomic>
+
+#include "peers/webrtc/PeerConnection.h"
+#include "tests/fixtures/WaitFor.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Peers::Candidate;
+using Peers::Description;
+using Peers::Signal;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kVp8 =
+    "videotestsrc is-live=true ! vp8enc deadline=1 keyframe-max-dist=10 ! identity name=frames ! rtpvp8pay"
+    " ! application/x-rtp,media=video,encoding-name=VP8,payload=97";
+constexpr const char* kVp9 =
+    "videotestsrc is-live=true ! vp9enc deadline=1 lag-in-frames=0 ! rtpvp9pay"
+    " ! application/x-rtp,media=video,encoding-name=VP9,payload=98";
+
+Peers::Mailbox<Signal> fromClient;
+Peers::Mailbox<std::string> endMessages;
+std::atomic<int> starts;
+std::atomic<int> stops;
+
+template <class Result = void, class... Args>
+Result Call(const char* name, Args... args) {
+    static void* const library = dlopen(NATIVE_CLIENT_FILE, RTLD_NOW);
+    return reinterpret_cast<Result (*)(Args...)>(dlsym(library, name))(args...);
+}
+
+int OnSdp(const char* sdp) {
+    fromClient.Put(Description{sdp});
+    return 1;
+}
+
+int OnCandidate(const char* mid, int lineIndex, const char* text) {
+    EXPECT_STREQ(mid, "video0");
+    EXPECT_THAT(text, HasSubstr(" 127.0.0.1 "));
+    fromClient.Put(Candidate{mid, lineIndex, text});
+    return 1;
+}
+
+void Launch(const char* timeout) {
+    setenv("DOVRA_HEADLESS", "1", 1);
+    starts = stops = 0;
+    while (fromClient.Take()) {
+    }
+    Call<int>("SetOnSdpCallBack", OnSdp, "");
+    Call<int>("SetOnIceCandidateCallBack", OnCandidate, "", 0, "");
+    Call<int>(
+        "SetShouldStartSignalingFP", +[] { return ++starts; });
+    Call<int>(
+        "SetStopSignalingFP", +[] { return ++stops; });
+    const std::array texts{"127.0.0.1", "9999", "", "", timeout, "", "", "", "", R"({"IceServers":[]})"};
+    Call(
+        "StartNativeActivity", texts.data(), +[](const char* message) { endMessages.Put(message); });
+    ASSERT_TRUE(Fixtures::WaitFor([] { return starts == 1; }));
+}
+
+std::string EndMessage() {
+    const auto message = endMessages.Take(30s);
+    EXPECT_EQ(stops, 1);
+    return message.value_or("(none)");
+}
+
+std::string OfferOf(const char* source) {
+    std::string offer;
+    Peers::PeerConnection(source, {}, [&](const Signal& signal) {
+        offer = std::get<Description>(signal).sdp;
+    }).SendOffer();
+    return offer;
+}
+
+TEST(NativeClient, DecodesVp8FromASenderWhoseCandidateComesFirst) {
+    Launch("30");
+    {
+        std::string offer;
+        // The client's candidates are kept from the sender, so all depends on the early one.
+        Peers::Mailbox<Signal> answers;
+        Peers::PeerConnection sender(kVp8, {}, [&](const Signal& signal) {
+            if (const auto* candidate = std::get_if<Candidate>(&signal)) {
+                Call("CallAddIceCandidate", nullptr, candidate->lineIndex, candidate->text.c_str());
+                Call("CallCreateAnswerSdp", offer.c_str());
+            } else {
+                offer = std::get<Description>(signal).sdp;
+            }
+        });
+        sender.SendOffer();
+        ASSERT_TRUE(Fixtures::WaitFor([&] {
+            if (const auto signal = fromClient.Take();
+                signal && std::holds_alternative<Description>(*signal)) {
+                answers.Put(*signal);
+            }
+            sender.Exchange(answers);
+            return sender.IsConnected();
+        }));
+
+        // The client tells its count only at the end, so the sender counts off a few key frames' worth.
+        const auto source = sender.Media().Element("frames");
+        const auto framesSent = [&] {
+            guint64 frames = 0;
+            const Peers::Owned<GstStructure, gst_structure_free> stats(
+                Peers::Property<GstStructure*>(source.get(), "stats"));
+            gst_structure_get_uint64(stats.get(), "num-buffers", &frames);
+            return frames;
+        };
+        const auto before = framesSent();
+        ASSERT_TRUE(Fixtures::WaitFor([&] { return framesSent() > before + 60; }));
+    }
+    EXPECT_THAT(EndMessage(), ContainsRegex("^Disconnected after [1-9][0-9]* frames"));
+}
+
+TEST(NativeClient, FailsWithoutUsableVideoAndIsReadyAgain) {
+    struct Case {
+        const char* timeout;
+        std::optional<std::string> offer;
+        const char* complaint;
+    };
+    for (const auto& [timeout, offer, complaint] : {
+             Case{"1", std::nullopt, "No video came within 1 s"},
+             Case{"60", "nonsense", "unusable"},
+             Case{"60", "v=0\nm=video 9 UDP/TLS/RTP/SAVPF 96\n", "negotiation failed"},
+             Case{"60", OfferOf(kVp9), "neither H.264 nor VP8"},
+         }) {
+        // No stream is running, so these must not reach the next one.
+        Call("CallCreateAnswerSdp", nullptr);
+        Call("CallAddIceCandidate", nullptr, -1, nullptr);
+
+        Launch(timeout);
+        if (offer) {
+            Call("CallCreateAnswerSdp", offer->c_str());
+        }
+        EXPECT_THAT(EndMessage(), AllOf(HasSubstr(complaint), Not(ContainsRegex("[Dd]isconnected"))));
+    }
+}
+
+}  // namespace
