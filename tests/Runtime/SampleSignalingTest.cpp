@@ -253,9 +253,9 @@ TEST_F(LocalSignaling, KeepsFramesWholeAndInOrderForASlowReader) {
     const std::string candidate(100'000, 'c');
     Connect();
     {
-        std::vector<std::jthread> threads;
+        std::vector<std::jthread> threads(kThreads);
         for (int thread = 0; thread < kThreads; ++thread) {
-            threads.emplace_back([&, thread] {
+            threads[thread] = std::jthread([&, thread] {
                 for (int index = 0; index < kEach; ++index) {
                     transport->SendIceCandidate(std::to_string(thread), index, candidate);
                 }

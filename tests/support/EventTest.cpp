@@ -50,9 +50,9 @@ TEST_F(Event, ChangesDuringARaiseCountFromTheNext) {
 }
 
 TEST_F(Event, LosesNoSubscriberThatThreadsAddAtOnce) {
-    std::vector<std::jthread> threads;
-    for (int thread = 0; thread < 4; ++thread) {
-        threads.emplace_back([this] {
+    std::vector<std::jthread> threads(4);
+    for (auto& thread : threads) {
+        thread = std::jthread([this] {
             for (int round = 0; round < 100; ++round) {
                 event.Add({&a, &Listener::Hear});
                 Raise();
