@@ -33,8 +33,8 @@ protected:
     std::string PathOf(const std::string& name) const { return folder.Path() / name; }
 
     Texts Command(const Texts& options) const {
-        Texts command{LAUNCHER_FILE,    "--data-dir",  PathOf("data"), "--native-library",
-                      TEST_CLIENT_FILE, "--stun-host", "127.0.0.1"};
+        Texts command{LAUNCHER_FILE, "--data-dir",  PathOf("data"), "--native-library",
+                      library,       "--stun-host", "127.0.0.1"};
         command.insert(command.end(), options.begin(), options.end());
         return command;
     }
@@ -82,6 +82,7 @@ protected:
     std::string Preferences() const { return Support::ReadFile(PathOf("data/preferences.json")); }
 
     Fixtures::TemporaryFolder folder;
+    std::string library = TEST_CLIENT_FILE;
 };
 
 TEST_F(Launcher, RefusesABadAddressAndLaunchesNothing) {
@@ -127,6 +128,15 @@ TEST_F(Launcher, PassesTheOptionsToTheLaunchAndReportsAFailedEnd) {
     EXPECT_THAT(launcher.Errors(), HasSubstr("launch: 127.0.0.1|4242|GL_SRGB8_ALPHA8|true|15|false|"));
     EXPECT_THAT(launcher.Errors(),
                 HasSubstr(R"(|3600|DovraCodecType_AV1_10Bit|{"IceServers":[{"Url":"stun:127.0.0.1:19302",)"));
+}
+
+TEST_F(Launcher, KeepsTheDisplayWhenTheNativeLibraryDoesNotLoad) {
+    library = PathOf("broken.so");
+    Support::ReplaceFile(library, "not a library");
+    auto launcher = Play(
+        "fill Local/Address 127.0.0.1\nclick Local/Connect\nclick Tabs/Servers\nread Servers/1/Address\n");
+    ExpectOutput(launcher, "127.0.0.1:9999\n");
+    EXPECT_THAT(launcher.Errors(), HasSubstr("Cannot use the native library dovra-client"));
 }
 
 TEST_F(Launcher, ConnectsThroughTheCloudByLoginAndByQrTextAndKeepsTheSecrets) {
