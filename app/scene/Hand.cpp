@@ -38,8 +38,11 @@ void CollectRow(const Object& scope, std::uint32_t number, Objects& found) {
         if (number <= rows.size()) {
             found.push_back(rows[number - 1].get());
         } else {
-            Collect(
-                scope, [](const Object& object) { return object.name == kRowTemplateName; }, found);
+            // The rows are its clones, and bear the same name.
+            const auto isTemplate = [list](const Object& object) {
+                return object.name == kRowTemplateName && !object.IsWithin(*list);
+            };
+            Collect(scope, isTemplate, found);
         }
     }
 }
