@@ -122,6 +122,15 @@ TEST_F(Keyboard, FileNameModeHidesTheSlashUntilAnotherFieldIsSelected) {
     EXPECT_EQ(Field("Cloud/Password").Text(), "/");
 }
 
+TEST_F(Keyboard, WithoutAFixedPlaceItStandsHalfAMetreFromTheField) {
+    ZOLTVirtualKeyboard::Instance()->KeyboardSpawnPosition = nullptr;
+    user.Owner().transform.rotation = glm::angleAxis(glm::radians(90.0F), glm::vec3(0, 1, 0));
+    script.OnSelected();
+    const auto place = keyboard.Owner().World();
+    EXPECT_NEAR(glm::distance(place.position, user.Owner().World().position + glm::vec3(0.5, 0, 0)), 0, 1e-4);
+    EXPECT_NEAR(place.Forward().x, 1, 1e-4);
+}
+
 TEST_F(Keyboard, AThemeChangeMarksOneThemeAndKeysStillTypeOnce) {
     auto& themes = app->root.AddChild("Themes");
     for (auto* theme : {&themes.AddChild("Light"), &themes.AddChild("Dark")}) {

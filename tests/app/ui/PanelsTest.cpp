@@ -141,6 +141,18 @@ TEST_F(Panels, AnUnfinishedLabelSurvivesTheRebuildOfItsRow) {
     EXPECT_EQ(Hand::Read("Bookmarks/1/Label"), "Lab");
 }
 
+TEST_F(Panels, ARowBeyondTheViewIsReachedByScrolling) {
+    for (int host = 1; host <= 9; ++host) {
+        Visit("127.0.0." + std::to_string(host));
+    }
+    hand.Click("Tabs/Servers");
+    auto& last = Hand::Find("Servers/9/Connect");
+    app->pointer.AimAt(last);
+    EXPECT_NE(app->pointer.Target(), &last);
+    Click({"Servers/9/Remove", "Servers/8/Connect"});
+    EXPECT_EQ(platform.launches.back()[0], "127.0.0.8");
+}
+
 TEST_F(Panels, EachTabShowsItsPageAlone) {
     const std::vector<std::string> names{"Cloud", "Servers", "Bookmarks", "About", "Local"};
     hand.Click("Local/Options");
@@ -208,6 +220,29 @@ TEST_F(Panels, ALinkLightsUpAndOpens) {
     EXPECT_THAT(platform.calls, ElementsAre(testing::StartsWith("open https://")));
     app->pointer.Aim(std::nullopt);
     EXPECT_EQ(color, atRest);
+}
+
+TEST_F(Panels, IconsChangeColourButTheirBackgroundDoesNot) {
+    const Engine::Color normal{0.1F}, hovered{0.2F}, clicked{0.3F};
+    auto& object = app->root.AddChild("Icons");
+    auto& background = object.Add<Engine::Image>();
+    const auto& icon = object.AddChild("Icon").Add<Engine::Image>();
+    auto& children = object.Add<ChildrenSpriteColorChanger>({normal, hovered, clicked});
+    RunFrames();
+    children.OnPointerEnter();
+    EXPECT_EQ(icon.color, hovered);
+    EXPECT_EQ(background.color, Engine::Color(1));
+
+    const auto& button = object.Add<Engine::Button>();
+    auto& own = object.Add<SpriteColorChanger>({background, normal, hovered, clicked});
+    own.SwitchColor();
+    EXPECT_EQ(background.color, clicked);
+    button.HoverEntered.Raise();
+    EXPECT_EQ(background.color, hovered);
+    own.SwitchColor();
+    own.SetEnabled(false);
+    button.HoverEntered.Raise();
+    EXPECT_EQ(background.color, normal);
 }
 
 TEST_F(Panels, AnAddressFieldFiltersItsOwnInput) {
