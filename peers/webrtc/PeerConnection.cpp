@@ -31,6 +31,19 @@ std::string ToUri(const IceServer& server) {
     return fmt::format("{}://{}{}", server.url.substr(0, colon), login, server.url.substr(colon + 1));
 }
 
+/// webrtcbin leaves the H.264 profile out of its answers, which a sender would take for another profile.
+std::string WithOfferedFormats(const std::string& answer, const std::string& offer) {
+    auto lines = Support::Split(answer, "\r\n");
+    for (auto& line : lines) {
+        const auto start =
+            line.starts_with("a=fmtp:") ? offer.find(line.substr(0, line.find(' ') + 1)) : std::string::npos;
+        if (start != std::string::npos) {
+            line = offer.substr(start, offer.find_first_of("\r\n", start) - start);
+        }
+    }
+    return fmt::to_string(fmt::join(lines, "\r\n"));
+}
+
 }  // namespace
 
 bool IceServer::IsLoopback() const {
@@ -87,7 +100,7 @@ void PeerConnection::SendOffer() {
         throw Support::Error("There is no video to offer: " + _pipeline.TakeError().value_or("timed out"));
     }
     _hasOffered = true;
-    Describe("offer");
+    _send(Description{Describe("offer")});
 }
 
 void PeerConnection::Exchange(Mailbox<Signal>& inbox) {
@@ -127,7 +140,7 @@ void PeerConnection::Take(const Description& description) {
     }
     Ask("set-remote-description", remote.get());
     if (!_hasOffered) {
-        Describe("answer");
+        _send(Description{WithOfferedFormats(Describe("answer"), sdp)});
     }
 }
 
@@ -138,7 +151,7 @@ void PeerConnection::Take(const Candidate& candidate) const {
     }
 }
 
-void PeerConnection::Describe(const std::string& kind) {
+std::string PeerConnection::Describe(const std::string& kind) {
     const auto promise = Ask("create-" + kind, nullptr);
     GstWebRTCSessionDescription* made = nullptr;
     if (const auto* reply = gst_promise_get_reply(promise.get())) {
@@ -153,7 +166,7 @@ void PeerConnection::Describe(const std::string& kind) {
         _mids.emplace_back(mid ? mid : "");
     }
     Ask("set-local-description", local.get());
-    _send(Description{Text(gst_sdp_message_as_text(local->sdp)).get()});
+    return Text(gst_sdp_message_as_text(local->sdp)).get();
 }
 
 bool PeerConnection::MayReach(std::string_view candidate) const {

@@ -53,7 +53,7 @@ private:
     void Configure(const IceSettings& ice) const;
     void Take(const Description& description);
     void Take(const Candidate& candidate) const;
-    void Describe(const std::string& kind);
+    std::string Describe(const std::string& kind);
     bool MayReach(std::string_view candidate) const;
     Promise Ask(const std::string& action, gpointer argument) const;
 

@@ -19,7 +19,8 @@ using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr const char* kVp8 =
+constexpr const char* kSoundAndVp8 =
+    "audiotestsrc is-live=true ! opusenc ! rtpopuspay ! application/x-rtp,payload=111 ! webrtc. "
     "videotestsrc is-live=true ! vp8enc deadline=1 keyframe-max-dist=10 ! identity name=frames ! rtpvp8pay"
     " ! application/x-rtp,media=video,encoding-name=VP8,payload=97";
 constexpr const char* kVp9 =
@@ -43,7 +44,7 @@ int OnSdp(const char* sdp) {
 }
 
 int OnCandidate(const char* mid, int lineIndex, const char* text) {
-    EXPECT_STREQ(mid, "video0");
+    EXPECT_STREQ(mid, "audio0");
     EXPECT_THAT(text, HasSubstr(" 127.0.0.1 "));
     fromClient.Put(Candidate{mid, lineIndex, text});
     return 1;
@@ -80,13 +81,13 @@ std::string OfferOf(const char* source) {
     return offer;
 }
 
-TEST(NativeClient, DecodesVp8FromASenderWhoseCandidateComesFirst) {
+TEST(NativeClient, DecodesVp8BesideSoundWhenTheCandidateComesFirst) {
     Launch("30");
     {
         std::string offer;
         // The client's candidates are kept from the sender, so all depends on the early one.
         Peers::Mailbox<Signal> answers;
-        Peers::PeerConnection sender(kVp8, {}, [&](const Signal& signal) {
+        Peers::PeerConnection sender(kSoundAndVp8, {}, [&](const Signal& signal) {
             if (const auto* candidate = std::get_if<Candidate>(&signal)) {
                 Call("CallAddIceCandidate", nullptr, candidate->lineIndex, candidate->text.c_str());
                 Call("CallCreateAnswerSdp", offer.c_str());
