@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -217,6 +220,25 @@ TEST_F(Preferences, EveryDamagedFileIsKept) {
         EXPECT_FALSE(app->preferences.Has("a"));
         EXPECT_EQ(Support::ReadFile(file.string() + suffix), text);
     }
+}
+
+TEST_F(Preferences, AFlushThatFailsHalfwayLeavesTheOldFileWhole) {
+    app->preferences.SetText("text", "old");
+    ASSERT_TRUE(app->preferences.Flush());
+    const auto before = Support::ReadFile(file);
+
+    // A limit on the size of files stands in for a full disk.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{.rlim_cur = 100, .rlim_max = usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    app->preferences.SetText("text", std::string(1000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool flushed = app->preferences.Flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(Support::ReadFile(file), before);
 }
 
 TEST_F(Preferences, AFailedFlushIsReportedAndMadeUpForLater) {

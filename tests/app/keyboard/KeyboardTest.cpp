@@ -55,6 +55,29 @@ TEST_F(Keyboard, EnterEndsTheEditAndTheNextSelectionStartsAfresh) {
     EXPECT_EQ(editsEnded, 2);
 }
 
+TEST_F(Keyboard, EachTypingKeyRestartsTheClickButShiftIsSilent) {
+    hand.Type("A");
+    hand.Press(KeyType::Shift);
+    hand.Press(KeyType::Backspace);
+    EXPECT_THAT(platform.calls, testing::ElementsAre("play sound", "stop sound", "play sound"));
+}
+
+TEST_F(Keyboard, ClosingFromOutsideIsAnnouncedUnlessItIsAlwaysShown) {
+    int announced = 0;
+    keyboard.CloseKeyboard.Add([&] { ++announced; });
+    keyboard.isNotHide = true;
+    keyboard.DeselectKeyboard();
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(Hand::Read("Keyboard/Preview"), "|");
+    EXPECT_EQ(announced, 0);
+
+    keyboard.isNotHide = false;
+    hand.Press(KeyType::Enter);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(editsEnded, 0);
+}
+
 TEST_F(Keyboard, FollowsTheSelectionToAnotherFieldAndMasksItsPreview) {
     hand.Click("Cloud/Password");
     EXPECT_TRUE(IsOpen());

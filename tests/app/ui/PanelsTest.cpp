@@ -168,6 +168,23 @@ TEST_F(Panels, EachTabShowsItsPageAlone) {
     }
 }
 
+TEST_F(Panels, ADestroyedTabIsNoLongerTold) {
+    Hand::Find("Tabs/Local").DestroyNow();
+    RunFrames();
+    hand.Click("Tabs/About");
+    EXPECT_TRUE(Hand::Find("Menu/About/Link").IsShown());
+    EXPECT_TRUE(Hand::Find("Local/Connect").IsShown());
+}
+
+TEST_F(Panels, AnAddressWithoutAPortLeavesThePortField) {
+    Click({"Local/Options", "Options/ShowPort", "Options/Save"});
+    const auto& panel = *app->root.Find<Quillmar::ZOLT::UI::ZOLTProConnectionPanel>();
+    panel.UpdateIpField("127.0.0.2:7000");
+    panel.UpdateIpField("127.0.0.3");
+    EXPECT_EQ(Hand::Read("Local/Address"), "127.0.0.3");
+    EXPECT_EQ(Hand::Read("Local/Port"), "7000");
+}
+
 TEST_F(Panels, TheWifiNameIsCheckedEveryTwoSecondsAndOutlastsAFailure) {
     const std::pair<std::optional<std::string>, const char*> cases[] = {
         {"\"Home\"", "Home"},    {"\"\"", kHidden},           {"\"", "\""},
@@ -181,6 +198,9 @@ TEST_F(Panels, TheWifiNameIsCheckedEveryTwoSecondsAndOutlastsAFailure) {
     log.Clear();
     RunFrames(6, 0.75);
     EXPECT_EQ(log.Count("The Wi-Fi service is down."), 2);
+    platform.isAndroid = false;
+    RunFrames(1, 2.1);
+    EXPECT_EQ(log.Count("This functionality is only available on Android (Oculus Quest)."), 1);
     EXPECT_EQ(Hand::Read("Wifi/Name"), "\"Half");
 }
 
