@@ -17,8 +17,8 @@ namespace Quillmar::ZOLT::Signaling {
 /// The cloud transport. It logs in (or takes a scanned token), asks where the relay is, polls the relay for
 /// the server's messages and posts its own. Failures reach the user only through `ERROR_MESSAGE`.
 ///
-/// The connect chain has a background thread to itself, and so has each post; the private `...Async`
-/// operations run there, and block. It must be owned by a `std::shared_ptr`.
+/// The connect chain has a background thread to itself, on which its steps block one after another; so has
+/// each post. It must be owned by a `std::shared_ptr`.
 class ZOLTProCloudSignaling : public Kavrin::Client::Signaling::SignalingBase,
                               public std::enable_shared_from_this<ZOLTProCloudSignaling> {
 public:
@@ -65,9 +65,10 @@ private:
     bool ParseMessage(std::string_view msgRaw) const;
 
     // Sends
-    void Send(std::string message) const;
-    static void SendMesageRequestAsync(const std::string& token, const std::string& endpoint,
-                                       const std::string& message);
+    void SendSdpAsync(const std::string& sdp) const;
+    void SendIceCandidateAsync(const std::string& mId, int mLineIndex, const std::string& candidate) const;
+    void SendMesageRequestAsync(std::string message) const;
+    static void Post(const std::string& token, const std::string& endpoint, const std::string& message);
 
     static inline Support::ProcessWide<std::string> Token_id;
 

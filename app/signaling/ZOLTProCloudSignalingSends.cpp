@@ -37,26 +37,33 @@ const Refusal& RefusalFor(int status) {
 
 }  // namespace
 
-// The relay's framing has no escape for the separator.
 void ZOLTProCloudSignaling::SendSdp(const std::string& sdp) {
-    Send(fmt::format("###SDP###{}###", sdp));
+    SendSdpAsync(sdp);
 }
 
 void ZOLTProCloudSignaling::SendIceCandidate(const std::string& mId, int mLineIndex,
                                              const std::string& candidate) {
-    Send(fmt::format("###ICE###{}###{}###{}###", mId, mLineIndex, candidate));
+    SendIceCandidateAsync(mId, mLineIndex, candidate);
 }
 
-void ZOLTProCloudSignaling::Send(std::string message) const {
+// The relay's framing has no escape for the separator.
+void ZOLTProCloudSignaling::SendSdpAsync(const std::string& sdp) const {
+    SendMesageRequestAsync(fmt::format("###SDP###{}###", sdp));
+}
+
+void ZOLTProCloudSignaling::SendIceCandidateAsync(const std::string& mId, int mLineIndex,
+                                                  const std::string& candidate) const {
+    SendMesageRequestAsync(fmt::format("###ICE###{}###{}###{}###", mId, mLineIndex, candidate));
+}
+
+void ZOLTProCloudSignaling::SendMesageRequestAsync(std::string message) const {
     // A post that has no endpoint yet, or runs out of time, fails unobserved.
-    Support::RunInBackground(
-        [token = Token_id.Get(), endpoint = _message.Get(), message = std::move(message)] {
-            SendMesageRequestAsync(token, endpoint, message);
-        });
+    Support::RunInBackground([token = Token_id.Get(), endpoint = _message.Get(),
+                              message = std::move(message)] { Post(token, endpoint, message); });
 }
 
-void ZOLTProCloudSignaling::SendMesageRequestAsync(const std::string& token, const std::string& endpoint,
-                                                   const std::string& message) {
+void ZOLTProCloudSignaling::Post(const std::string& token, const std::string& endpoint,
+                                 const std::string& message) {
     Support::HttpClient client;
     client.AddHeader("Auth", token);
     try {

@@ -75,7 +75,7 @@ Task<> SampleSignaling::ConnectAsync(std::shared_ptr<Connection> client, Support
     // Nothing is awaited before the notice is queued, so no other message can get ahead of it.
     Trace::Log("==========> Signaling Connected! <==========");
     Debug::Log("[SampleSignaling]:\tSending connected!");
-    SendFrame(*client, [](std::ostream& stream) { DovraXmlWriter::WriteConnectedMessage(&stream); });
+    SendMessageAsync(*client, [](std::ostream& stream) { DovraXmlWriter::WriteConnectedMessage(&stream); });
     Debug::Log("[SampleSignaling]: Sent connected!");
 
     try {
@@ -137,22 +137,33 @@ bool SampleSignaling::ParseMessage(std::string_view msgRaw) const {
 }
 
 void SampleSignaling::SendSdp(const std::string& sdp) {
-    SendMessageAsync([sdp](std::ostream& stream) { DovraXmlWriter::WriteSdp(sdp, stream); });
+    Queue([sdp](Connection& client) { SendSdpAsync(client, sdp); });
 }
 
 void SampleSignaling::SendIceCandidate(const std::string& id, int lineIndex, const std::string& candidate) {
-    SendMessageAsync([id, lineIndex, candidate](std::ostream& stream) {
-        DovraXmlWriter::WriteIceCandidate(id, lineIndex, candidate, stream);
+    Queue([id, lineIndex, candidate](Connection& client) {
+        SendIceCandidateAsync(client, id, lineIndex, candidate);
     });
 }
 
-void SampleSignaling::SendMessageAsync(BodyWriter write) const {
+void SampleSignaling::Queue(std::function<void(Connection&)> send) const {
     if (auto client = _client.Get()) {
-        Support::Post([client = std::move(client), write = std::move(write)] { SendFrame(*client, write); });
+        Support::Post([client = std::move(client), send = std::move(send)] { send(*client); });
     }
 }
 
-void SampleSignaling::SendFrame(Connection& client, const BodyWriter& write) {
+void SampleSignaling::SendSdpAsync(Connection& client, const std::string& sdp) {
+    SendMessageAsync(client, [&](std::ostream& stream) { DovraXmlWriter::WriteSdp(sdp, stream); });
+}
+
+void SampleSignaling::SendIceCandidateAsync(Connection& client, const std::string& mId, int mLineIndex,
+                                            const std::string& candidate) {
+    SendMessageAsync(client, [&](std::ostream& stream) {
+        DovraXmlWriter::WriteIceCandidate(mId, mLineIndex, candidate, stream);
+    });
+}
+
+void SampleSignaling::SendMessageAsync(Connection& client, const BodyWriter& write) {
     std::ostringstream buffer(std::string(sizeof(LengthPrefix), '\0'), std::ios::ate);
     write(buffer);
     auto frame = std::move(buffer).str();

@@ -47,9 +47,14 @@ private:
     bool ParseMessage(std::string_view msgRaw) const;
     void StopTcpConnection() const;
 
-    /// Hands the message to the network thread, for the connection of this moment.
-    void SendMessageAsync(BodyWriter write) const;
-    static void SendFrame(Connection& client, const BodyWriter& write);
+    /// Hands a send to the network thread, for the connection of this moment.
+    void Queue(std::function<void(Connection&)> send) const;
+
+    // On the network thread. They leave the frame in the connection's send queue, and do not wait.
+    static void SendSdpAsync(Connection& client, const std::string& sdp);
+    static void SendIceCandidateAsync(Connection& client, const std::string& mId, int mLineIndex,
+                                      const std::string& candidate);
+    static void SendMessageAsync(Connection& client, const BodyWriter& write);
 
     Support::Shared<std::shared_ptr<Connection>> _client;
 };
