@@ -42,6 +42,16 @@ const Codec* CodecOf(GstPad* track) {
     return codec == kCodecs.end() ? nullptr : codec;
 }
 
+/// A display that is named but cannot be used counts as none.
+std::unique_ptr<VideoWindow> TryOpenWindow() {
+    try {
+        return std::make_unique<VideoWindow>();
+    } catch (const Support::Error& failure) {
+        fmt::print(stderr, "[warning] The video is not shown. {}\n", failure.what());
+        return nullptr;
+    }
+}
+
 /// Keeps back an answer that would bring no video that we can decode.
 SignalSender RefusingOtherVideo(SignalSender send) {
     return [send = std::move(send)](const Signal& signal) {
@@ -59,7 +69,7 @@ SignalSender RefusingOtherVideo(SignalSender send) {
 
 Receiver::Receiver(const Launch& launch, SignalSender send)
     : _timeout(launch.timeout),
-      _window(launch.hasDisplay ? std::make_unique<VideoWindow>() : nullptr),
+      _window(launch.hasDisplay ? TryOpenWindow() : nullptr),
       _connection("", launch.ice, RefusingOtherVideo(std::move(send))) {
     g_signal_connect(_connection.WebRtc(), "pad-added", G_CALLBACK(OnTrack), this);
     // Without this the answer would take the offer's first codec, whatever that is.
