@@ -25,13 +25,6 @@ SDL_Rect ToRectangle(const Area& area) {
     return {area.x, area.y, area.width, area.height};
 }
 
-int Indent(Engine::Alignment alignment, int spareWidth) {
-    if (alignment == Engine::Alignment::Left) {
-        return 0;
-    }
-    return alignment == Engine::Alignment::Center ? spareWidth / 2 : spareWidth;
-}
-
 }  // namespace
 
 template <class Make>
@@ -111,8 +104,9 @@ void Painter::Paint(const Area& area, const Writing& writing) {
     const auto lines = font.Lines(writing.text, area.width, writing.wraps ? area.height / pitch : 1);
     int y = area.y + (area.height - font.Height() - (static_cast<int>(lines.size()) - 1) * pitch) / 2;
     for (const auto& line : lines) {
-        PaintLine(line, font, {area.x + Indent(writing.alignment, area.width - font.Width(line)), y},
-                  writing.color);
+        const int indent =
+            writing.alignment == Engine::Alignment::Center ? (area.width - font.Width(line)) / 2 : 0;
+        PaintLine(line, font, {area.x + indent, y}, writing.color);
         y += pitch;
     }
 }

@@ -35,7 +35,6 @@ public:
     /// Bound to the devices of one usage, or to all.
     explicit InputAction(std::string_view usage = {}) : _usage(usage) {}
 
-    bool IsEnabled() const { return _enabled; }
     /// The action must be owned by a `std::shared_ptr`.
     void Enable();
     void Disable() { _enabled = false; }

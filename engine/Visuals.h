@@ -38,7 +38,7 @@ public:
 /// Flags that change how a label's letters look, not its text.
 enum class FontStyle { Normal = 0, LowerCase = 8, UpperCase = 16 };
 
-enum class Alignment { Left, Center, Right };
+enum class Alignment { Left, Center };
 
 /// Where editing takes place, as byte offsets. The text between the two ends is selected.
 struct Caret {
