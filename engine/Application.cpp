@@ -68,7 +68,10 @@ void Application::DeliverMessages() {
         bool taken = false;
         for (auto* component : root.SubtreeComponents()) {
             if (component->Owner().name == message.objectName && !component->IsDestroyed()) {
-                taken |= !Log::Guard([&] { taken |= component->OnMessage(message.operation, message.text); });
+                // An operation that fails has taken the message all the same.
+                bool hasOperation = true;
+                Log::Guard([&] { hasOperation = component->OnMessage(message.operation, message.text); });
+                taken = taken || hasOperation;
             }
         }
         if (!taken) {
