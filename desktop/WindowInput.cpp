@@ -16,7 +16,7 @@ using Engine::TextField;
 constexpr float kScrollPerNotch = 48;
 constexpr float kMetresPerNotch = 0.1F;
 constexpr float kNearest = Quillmar::ZOLT::Scene::kViewingDistance - 0.2F;
-constexpr float kFarthest = 4;
+constexpr float kFarthest = Quillmar::ZOLT::Scene::kFarthestViewingDistance;
 
 struct EditingKey {
     SDL_Keycode code;

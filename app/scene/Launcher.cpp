@@ -92,8 +92,10 @@ Launcher BuildLauncher(const Settings& settings) {
     auto& history = managers.Add<HistoryManager>();
 
     auto& rig = scene.AddChild("Rig");
-    rig.Add<UI::CanvasScaleController>(
-        {.minDistance = kViewingDistance, .maxDistance = 4, .minScale = 1, .maxScale = 1.9F});
+    rig.Add<UI::CanvasScaleController>({.minDistance = kViewingDistance,
+                                        .maxDistance = kFarthestViewingDistance,
+                                        .minScale = 1,
+                                        .maxScale = 1.9F});
     auto& keyboard = AddKeyboard(rig);
     auto& menu = AddCanvas(rig, "Menu", kMenuHeightAboveEyes);
     menu.size = {kSidebarWidth + kPageWidth + 2 * kRim, kPageHeight + 2 * kRim};

@@ -13,6 +13,8 @@ inline constexpr const char* kClientManagerName = "KavrinClientManager";
 /// How far from the launcher the viewer starts, and the extent in metres that must be in view there.
 inline constexpr float kViewingDistance = 1.5F;
 inline constexpr glm::vec2 kViewExtent{2.1F, 1.6F};
+/// The launcher grows with the viewer's distance up to here.
+inline constexpr float kFarthestViewingDistance = 4;
 
 struct Settings {
     UI::VorlaDeviceType headset = UI::VorlaDeviceType::Quest3;
