@@ -50,10 +50,6 @@ protected:
         EXPECT_EQ(launcher.Output(), output);
     }
 
-    static bool Logs(const Process& launcher, const std::string& text) {
-        return Fixtures::WaitFor([&] { return launcher.Errors().find(text) != std::string::npos; });
-    }
-
     static std::string ConnectTo(const Fixtures::TcpServer& server) {
         return fmt::format(
             "click Local/Options\nclick Options/ShowPort\nclick Options/Save\n"
@@ -236,7 +232,7 @@ TEST_F(Launcher, TakesMouseAndKeyboardInARealWindow) {
     Process launcher(Command({}), {display, "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
                                    "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
                                    "TEST_CLIENT_END=Disconnected"});
-    ASSERT_TRUE(Logs(launcher, "Wi-Fi")) << launcher.Errors();
+    ASSERT_TRUE(launcher.Logs("Wi-Fi")) << launcher.Errors();
     const auto operate = [&](const std::string& moves) {
         return Process(Support::Split("xdotool " + moves, " "), {display}).Wait();
     };
@@ -246,8 +242,8 @@ TEST_F(Launcher, TakesMouseAndKeyboardInARealWindow) {
         0);
     ASSERT_EQ(operate("mousemove 310 576 click 1 mousemove 970 426 click 1"), 0);
 
-    EXPECT_TRUE(Logs(launcher, "launch: 127.0.0.1|9999|")) << launcher.Errors();
-    EXPECT_TRUE(Logs(launcher, "You have been disconnected!"));
+    EXPECT_TRUE(launcher.Logs("launch: 127.0.0.1|9999|")) << launcher.Errors();
+    EXPECT_TRUE(launcher.Logs("You have been disconnected!"));
     launcher.Signal(SIGTERM);
     ExpectOutput(launcher, "");
     screen.Signal(SIGTERM);

@@ -22,7 +22,7 @@ std::string SampleServer::Says(const std::string& label) const {
 }
 
 bool SampleServer::Logs(const std::string& text) const {
-    return WaitFor([&] { return _process.Errors().find(text) != std::string::npos; });
+    return _process.Logs(text);
 }
 
 }  // namespace Fixtures
