@@ -14,8 +14,9 @@ namespace Support {
 
 asio::io_context& NetworkLoop() {
     static auto& loop = []() -> asio::io_context& {
-        // Never destroyed: sockets and foreign threads may outlive `main`.
-        auto& context = *new asio::io_context(1);
+        // Never destroyed: sockets and foreign threads may outlive `main`. No hint that one thread runs it:
+        // that thread's own posts would then wait in a private queue, where those of others overtake them.
+        auto& context = *new asio::io_context;
         RunInBackground([&context] {
             asio::posix::stream_descriptor stop(context, dup(BackgroundStopDescriptor()));
             stop.async_wait(asio::posix::descriptor_base::wait_read,

@@ -246,6 +246,20 @@ TEST_F(LocalSignaling, DropsWhatCannotBeSentWithoutAWord) {
     EXPECT_THAT(log.Lines(), Contains(kDisconnected));
 }
 
+TEST_F(LocalSignaling, AnAnswerFromTheNetworkThreadIsNotOvertakenByAnotherThread) {
+    transport->OnSdpReceived.Add([this](const std::string&) {
+        transport->SendSdp("answer");
+        std::thread([this] {
+            transport->SendIceCandidate("0", 0, "candidate");
+            transport->Stop();
+        }).join();
+    });
+    Connect();
+    server.SendFrame("<Sdp/>");
+    EXPECT_THAT(server.ReadFrame(), Optional(EndsWith("<Sdp>answer</Sdp>")));
+    EXPECT_THAT(server.ReadFrame(), Optional(EndsWith(">candidate</IceCandidate>")));
+}
+
 TEST_F(LocalSignaling, KeepsFramesWholeAndInOrderForASlowReader) {
     constexpr int kThreads = 4;
     constexpr int kEach = 25;
