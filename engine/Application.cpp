@@ -115,6 +115,9 @@ void Application::EndFrame() {
     }
     pointer.Refresh();
     _remains.clear();
+    if (preferences.HasNewChanges()) {
+        preferences.Flush();
+    }
 }
 
 void Application::Step(WaitingRoutine waiting) {

@@ -23,8 +23,8 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    /// Messages, first-frame calls, per-frame calls, waiting routines and deferred destruction, in this
-    /// order.
+    /// Messages, first-frame calls, per-frame calls, waiting routines, deferred destruction and a flush of
+    /// changed preferences, in this order.
     void RunFrame();
 
     /// Destroys the top-level objects that are not kept across scenes.

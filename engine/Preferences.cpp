@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/Log.h"
 #include "support/Decimal.h"
@@ -41,7 +42,15 @@ std::string Preferences::GetText(const std::string& key, const std::string& fall
     return ValueOr(_values, key, fallback);
 }
 
+void Preferences::Set(const std::string& key, Value value) {
+    if (!Has(key) || _values.at(key) != value) {
+        _values[key] = std::move(value);
+        _hasNewChanges = true;
+    }
+}
+
 bool Preferences::Flush() {
+    const bool isFirstTry = std::exchange(_hasNewChanges, false);
     if (_values == _onDisk) {
         return true;
     }
@@ -58,7 +67,9 @@ bool Preferences::Flush() {
         _onDisk = _values;
         return true;
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("The preferences could not be saved: {}", error.what()));
+        if (isFirstTry) {
+            Log::Error(fmt::format("The preferences could not be saved: {}", error.what()));
+        }
         return false;
     }
 }

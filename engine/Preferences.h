@@ -20,21 +20,28 @@ public:
     std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const;
     std::string GetText(const std::string& key, const std::string& fallback = {}) const;
 
-    void SetInt(const std::string& key, std::int32_t value) { _values[key] = value; }
-    void SetText(const std::string& key, std::string value) { _values[key] = std::move(value); }
+    void SetInt(const std::string& key, std::int32_t value) { Set(key, value); }
+    void SetText(const std::string& key, std::string value) { Set(key, std::move(value)); }
 
-    /// Writes the changes to disk. A failure is logged, leaves the old file whole and gives false.
+    /// Writes the changes to disk. A failure leaves the old file whole and gives false; it is logged once for
+    /// each change.
     bool Flush();
 
-private:
-    using Values = std::map<std::string, std::variant<std::int32_t, std::string>>;
+    /// A value has changed since the last flush, successful or not.
+    bool HasNewChanges() const { return _hasNewChanges; }
 
+private:
+    using Value = std::variant<std::int32_t, std::string>;
+    using Values = std::map<std::string, Value>;
+
+    void Set(const std::string& key, Value value);
     static Values Parse(const std::string& text);
     void MoveDamagedFileAside();
 
     std::filesystem::path _file;
     Values _values;
     Values _onDisk;
+    bool _hasNewChanges = false;
     /// The file is damaged and still in the way.
     bool _isDamaged = false;
 };

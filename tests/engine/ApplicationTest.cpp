@@ -205,6 +205,12 @@ TEST_F(Preferences, AreFlushedAfterTheComponentsAreDisabledForTheOwnerAlone) {
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(Preferences, AreOnDiskAtTheEndOfTheFrameThatChangedThem) {
+    app->root.Add<Probe>([](const std::string& call) { Engine::App().preferences.SetText("last", call); });
+    RunFrames();
+    EXPECT_EQ(Engine::Preferences(file).GetText("last"), "frame");
+}
+
 TEST_F(Preferences, EveryDamagedFileIsKept) {
     const std::pair<const char*, const char*> cases[] = {{R"({"cut": )", ".damaged"},
                                                          {"", ".damaged.1"},
@@ -241,8 +247,11 @@ TEST_F(Preferences, AFlushThatFailsHalfwayLeavesTheOldFileWhole) {
     EXPECT_EQ(Support::ReadFile(file), before);
 }
 
-TEST_F(Preferences, AFailedFlushIsReportedAndMadeUpForLater) {
+TEST_F(Preferences, AFailedFlushIsReportedOnceAndMadeUpForLater) {
     fs::create_directory(file);
+    app->preferences.SetInt("number", 1);
+    RunFrames(3);
+    EXPECT_EQ(log.Errors().size(), 1U);
     app->preferences.SetInt("number", 1);
     EXPECT_FALSE(app->preferences.Flush());
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("could not be saved")));
