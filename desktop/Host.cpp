@@ -17,7 +17,8 @@ Host::Host(const Options& options)
       _platform(_window.get(), options.wifiName),
       _application(_platform, options.dataFolder),
       _launcher(Quillmar::ZOLT::Scene::BuildLauncher(
-          {.headset = options.headset, .stunHost = options.stunHost, .readQrCode = Window::ClipboardText})) {
+          {.headset = options.headset, .stunHost = options.stunHost, .readQrCode = Window::ClipboardText})),
+      _isScripted(!options.script.empty()) {
     _application.RunFrame();
 }
 
@@ -33,7 +34,7 @@ void Host::Run() {
 
 bool Host::RunFrame(std::chrono::milliseconds patience) {
     if (_window) {
-        WindowInput(*_window, _launcher.viewer, _controllers).HandleEvents(patience);
+        WindowInput(*_window, _launcher.viewer, _controllers, _isScripted).HandleEvents(patience);
     } else {
         _platform.Pause(patience);
     }

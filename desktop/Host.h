@@ -30,6 +30,7 @@ private:
     Engine::Application _application;
     Quillmar::ZOLT::Scene::Launcher _launcher;
     Controllers _controllers;
+    bool _isScripted;
 };
 
 }  // namespace Desktop

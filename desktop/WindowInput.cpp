@@ -52,14 +52,23 @@ void WindowInput::HandleEvents(std::chrono::milliseconds patience) const {
 }
 
 void WindowInput::Handle(const SDL_Event& event) const {
+    if (event.type == SDL_QUIT) {
+        QuitRequest::Make();
+    } else if (event.type == SDL_WINDOWEVENT) {
+        _window.Invalidate();
+    }
+    if (!_isScripted) {
+        Operate(event);
+    }
+}
+
+void WindowInput::Operate(const SDL_Event& event) const {
     switch (event.type) {
-        case SDL_QUIT:
-            return QuitRequest::Make();
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
                 App().pointer.Aim(std::nullopt);
             }
-            return _window.Invalidate();
+            return;
         case SDL_MOUSEMOTION:
             return AimAt(event.motion.x, event.motion.y);
         case SDL_MOUSEBUTTONDOWN:

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "Runtime/Client/Scripts/Signaling/Communication.h"
+#include "desktop/DataFolderLock.h"
 #include "desktop/QuitRequest.h"
 #include "desktop/Script.h"
 #include "engine/NativeLibrary.h"
@@ -23,6 +24,7 @@ void Configure(const Options& options) {
 }
 
 void Run(const Options& options) {
+    const DataFolderLock lock(options.dataFolder);
     const auto script = options.script.empty() ? std::nullopt : std::optional<Script>(options.script);
     Configure(options);
     Host host(options);

@@ -28,6 +28,33 @@ constexpr const char* kCandidate =
     R"(<IceCandidate sdp-mid="0" mline-index="0">the candidate</IceCandidate>)";
 const std::string kReadEnding = "wait Disconnect/Message\nread Disconnect/Message\n";
 
+/// An X server with the mouse in the middle of its screen.
+class Screen {
+public:
+    Screen() {
+        EXPECT_TRUE(Fixtures::WaitFor([this] { return _server.Output().ends_with('\n'); }))
+            << _server.Errors();
+    }
+    ~Screen() {
+        _server.Signal(SIGTERM);
+        _server.Wait();
+    }
+
+    /// The system's graphics drivers and buses are kept out: the sanitizers would report on them.
+    Texts Environment() const {
+        return {"DISPLAY=:" + Support::Split(_server.Output(), "\n").front(),
+                "SDL_RENDER_DRIVER=software",
+                "SDL_FRAMEBUFFER_ACCELERATION=0",
+                "SDL_AUDIODRIVER=dummy",
+                "ASAN_OPTIONS=detect_leaks=0",
+                "TEST_CLIENT_END=Disconnected"};
+    }
+
+private:
+    Process _server{
+        {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-noreset", "-nolisten", "tcp"}};
+};
+
 class Launcher : public testing::Test {
 protected:
     std::string PathOf(const std::string& name) const { return folder.Path() / name; }
@@ -175,6 +202,44 @@ TEST_F(Launcher, QuitsOnASignalInTheMiddleOfAStreamOrAHeldPollAndSavesThePrefere
     EXPECT_THAT(polling.Errors(), Not(HasSubstr("Error Message is")));
 }
 
+TEST_F(Launcher, QuitsOnAHangUpUnlessStartedWithItIgnored) {
+    const auto start = [this](const char* disposition) {
+        auto command = Command({"--headless"});
+        command.insert(command.begin(), {"env", disposition});
+        return Process(command);
+    };
+    auto usual = start("--default-signal=HUP");
+    ASSERT_TRUE(usual.Logs("Wi-Fi"));
+    usual.Signal(SIGHUP);
+    ExpectOutput(usual, "");
+
+    // The second check of the Wi-Fi comes two seconds after the first.
+    const auto detached = start("--ignore-signal=HUP");
+    ASSERT_TRUE(detached.Logs("Wi-Fi"));
+    detached.Signal(SIGHUP);
+    const auto logged = detached.Errors();
+    EXPECT_TRUE(Fixtures::WaitFor(
+        [&] { return detached.Errors().find("Wi-Fi", logged.size()) != std::string::npos; }));
+}
+
+TEST_F(Launcher, RefusesADataFolderOnlyWhileAnotherLauncherUsesIt) {
+    Process first(Command({"--headless"}));
+    ASSERT_TRUE(first.Logs("Wi-Fi"));
+    auto second = Play("");
+    EXPECT_EQ(second.Wait(), 2);
+    EXPECT_THAT(Support::Split(second.Errors(), "\n"),
+                testing::ElementsAre(HasSubstr("another launcher"), ""));
+
+    first.Signal(SIGKILL);
+    first.Wait();
+    EXPECT_EQ(Play("").Wait(), 0);
+
+    // Not even root can write to a folder that is a file.
+    std::filesystem::remove_all(PathOf("data"));
+    Support::ReplaceFile(PathOf("data"), "");
+    EXPECT_EQ(Play("").Wait(), 0);
+}
+
 TEST_F(Launcher, AnswersWhatItCannotDoWithOneLineAndStatus2) {
     const struct {
         std::string script;
@@ -223,18 +288,11 @@ TEST_F(Launcher, SavesScreenshotsOfWhatIsShown) {
 }
 
 TEST_F(Launcher, TakesMouseAndKeyboardInARealWindow) {
-    Process screen(
-        {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-noreset", "-nolisten", "tcp"});
-    ASSERT_TRUE(Fixtures::WaitFor([&] { return screen.Output().ends_with('\n'); })) << screen.Errors();
-    const auto display = "DISPLAY=:" + Support::Split(screen.Output(), "\n").front();
-
-    // The system's graphics drivers and buses are kept out: the sanitizers would report on them.
-    Process launcher(Command({}), {display, "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
-                                   "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
-                                   "TEST_CLIENT_END=Disconnected"});
+    const Screen screen;
+    Process launcher(Command({}), screen.Environment());
     ASSERT_TRUE(launcher.Logs("Wi-Fi")) << launcher.Errors();
     const auto operate = [&](const std::string& moves) {
-        return Process(Support::Split("xdotool " + moves, " "), {display}).Wait();
+        return Process(Support::Split("xdotool " + moves, " "), screen.Environment()).Wait();
     };
     // The address field; typing, of which the filter drops the letter; the in-world key "1"; Connect.
     ASSERT_EQ(
@@ -246,8 +304,17 @@ TEST_F(Launcher, TakesMouseAndKeyboardInARealWindow) {
     EXPECT_TRUE(launcher.Logs("You have been disconnected!"));
     launcher.Signal(SIGTERM);
     ExpectOutput(launcher, "");
-    screen.Signal(SIGTERM);
-    screen.Wait();
+}
+
+TEST_F(Launcher, PlaysAScriptInARealWindowUndisturbedByTheMouse) {
+    const Screen screen;
+    Support::ReplaceFile(PathOf("script"),
+                         "click Local/Options\nclick Options/H265\nclick Options/Save\n"
+                         "fill Local/Address 127.0.0.1\nclick Local/Connect\n" +
+                             kReadEnding);
+    Process launcher(Command({"--script", PathOf("script")}), screen.Environment());
+    ExpectOutput(launcher, "You have been disconnected!\n");
+    EXPECT_THAT(launcher.Errors(), HasSubstr("|DovraCodecType_H265|"));
 }
 
 }  // namespace
