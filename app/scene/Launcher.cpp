@@ -59,15 +59,17 @@ struct Pages {
     Object &local, &cloud, &servers, &bookmarks, &about, &options, &connecting, &disconnect;
 };
 
-void WireTabs(const Sidebar& sidebar, const Pages& pages) {
+void WireTabs(const Sidebar& sidebar, const Pages& pages, Engine::Button& cancelOptions) {
     const std::array tabPages{&pages.local, &pages.cloud, &pages.servers, &pages.bookmarks, &pages.about};
     for (std::size_t index = 0; index < tabPages.size(); ++index) {
         auto* page = tabPages[index];
         sidebar.tabs[index]->onTabSelected.Add([page] { page->SetActive(true); });
         sidebar.tabs[index]->onTabDeselected.Add([page] { page->SetActive(false); });
     }
-    sidebar.switcher.PanelSwitched.Add([pages](UI::TabOption) {
-        pages.options.SetActive(false);
+    sidebar.switcher.PanelSwitched.Add([pages, &cancelOptions](UI::TabOption) {
+        if (pages.options.IsActive()) {
+            cancelOptions.Clicked.Raise();
+        }
         pages.disconnect.SetActive(false);
     });
 }
@@ -119,12 +121,12 @@ Launcher BuildLauncher(const Settings& settings) {
 
     const Services services{keyboard, history, camera, connections};
     auto& localPanel = BuildLocalPanel(pages.local, pages.options, services);
-    BuildOptionsPanel(pages.options, settings.headset, localPanel, services);
+    auto& cancelOptions = BuildOptionsPanel(pages.options, settings.headset, localPanel, services);
     BuildServerListPanel(pages.servers, {false, sidebar.switcher, localPanel, services});
     BuildServerListPanel(pages.bookmarks, {true, sidebar.switcher, localPanel, services});
     BuildAboutPanel(pages.about);
     BuildConnectingPanel(pages.connecting);
-    WireTabs(sidebar, pages);
+    WireTabs(sidebar, pages, cancelOptions);
     WireStreaming(client, connections, pages.connecting);
 
     // A connect uses whichever transport was prepared last, so each kind prepares its own just before. A row

@@ -3,8 +3,20 @@
 #include "app/ui/FieldAids.h"
 
 namespace Quillmar::ZOLT::Scene {
+namespace {
 
 using namespace Theme;
+
+void Mirror(Engine::TextField& from, Engine::TextField& to) {
+    from.ValueChanged.Add([&] {
+        // Setting even the same text would move the caret of the field that is being edited.
+        if (to.Text() != from.Text()) {
+            to.SetText(from.Text());
+        }
+    });
+}
+
+}  // namespace
 
 UI::ZOLTProConnectionPanel& BuildLocalPanel(Object& page, Object& optionsPage, const Services& services) {
     constexpr float kFieldRow = 144;
@@ -29,11 +41,17 @@ UI::ZOLTProConnectionPanel& BuildLocalPanel(Object& page, Object& optionsPage, c
         return addField("Address", {kMargin, kFieldRow, width, kControlHeight}, "Server address",
                         "For example 192.168.1.20");
     };
+    // Each layout has an address field, but to the user they are one.
+    auto& longAddress = addAddress(kInnerWidth);
+    auto& shortAddress = addAddress(kInnerWidth - kPortWidth - 16);
+    Mirror(longAddress, shortAddress);
+    Mirror(shortAddress, longAddress);
+
     auto& panel = page.Add<UI::ZOLTProConnectionPanel>({
         .errorPanel = error,
         .errorText = errorText,
-        .longIpText = addAddress(kInnerWidth),
-        .shortText = addAddress(kInnerWidth - kPortWidth - 16),
+        .longIpText = longAddress,
+        .shortText = shortAddress,
         .portText = addField("Port", {kRightEdge - kPortWidth, kFieldRow, kPortWidth, kControlHeight}, "Port",
                              kStandardPort),
         .zoltConnectionHandler = services.connections,

@@ -1,6 +1,7 @@
 #include "app/scene/Panels.h"
 #include "app/ui/FieldAids.h"
 #include "app/ui/ObjectAids.h"
+#include "engine/Application.h"
 
 namespace Quillmar::ZOLT::Scene {
 namespace {
@@ -48,10 +49,29 @@ UI::ToggleEncoderOptions AddCodecToggle(Object& row, CodecSettings codec) {
             codec};
 }
 
+std::string StoredPort() {
+    return Engine::App().preferences.GetText(ZOLTPrefsVariables::DEFAULT_PORT, kStandardPort);
+}
+
+Engine::Button& AddCancel(Object& page) {
+    auto& cancel =
+        AddButton(page, "Cancel", {kMargin, kButtonRow, 140, kControlHeight}, "Cancel", kSecondary);
+    // Reset stores the port at once, so cancelling has to put back the one that the page opened with.
+    const auto portAtOpening = std::make_shared<std::string>();
+    page.Add<UI::ObjectStatesEvents>().ObjectEnabled.Add([portAtOpening] { *portAtOpening = StoredPort(); });
+    cancel.Clicked.Add([portAtOpening] {
+        if (StoredPort() != *portAtOpening) {
+            Engine::App().preferences.SetText(ZOLTPrefsVariables::DEFAULT_PORT, *portAtOpening);
+        }
+    });
+    cancel.Clicked.Add({&page.Add<UI::UIEnabler>(), &UI::UIEnabler::RevertState});
+    return cancel;
+}
+
 }  // namespace
 
-void BuildOptionsPanel(Object& page, UI::VorlaDeviceType headset, UI::ZOLTProConnectionPanel& localPanel,
-                       const Services& services) {
+Engine::Button& BuildOptionsPanel(Object& page, UI::VorlaDeviceType headset,
+                                  UI::ZOLTProConnectionPanel& localPanel, const Services& services) {
     constexpr Box kCodecRow{kMargin, 136, kInnerWidth, 44};
     constexpr Box kPort{kMargin, 228, kHalfWidth - 98, kControlHeight};
     constexpr float kSecondColumn = kRightEdge - kHalfWidth;
@@ -88,10 +108,9 @@ void BuildOptionsPanel(Object& page, UI::VorlaDeviceType headset, UI::ZOLTProCon
     AddButton(page, "ResetPort", {kMargin + kHalfWidth - 90, kPort.y, 90, kControlHeight}, "Reset",
               kSecondary)
         .Clicked.Add({&panel, &UI::ZOLTProOptionPanel::ResetPort});
-    AddButton(page, "Cancel", {kMargin, kButtonRow, 140, kControlHeight}, "Cancel", kSecondary)
-        .Clicked.Add({&page.Add<UI::UIEnabler>(), &UI::UIEnabler::RevertState});
     AddButton(page, "Save", {kRightEdge - 180, kButtonRow, 180, kControlHeight}, "Save", kPrimary)
         .Clicked.Add({&panel, &UI::ZOLTProOptionPanel::Save});
+    return AddCancel(page);
 }
 
 }  // namespace Quillmar::ZOLT::Scene

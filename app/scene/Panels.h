@@ -46,8 +46,9 @@ struct CloudForm {
 };
 CloudForm BuildCloudPanel(Object& page, KeyboardManager& keyboard);
 
-void BuildOptionsPanel(Object& page, UI::VorlaDeviceType headset, UI::ZOLTProConnectionPanel& localPanel,
-                       const Services& services);
+/// Gives the Cancel button.
+Engine::Button& BuildOptionsPanel(Object& page, UI::VorlaDeviceType headset,
+                                  UI::ZOLTProConnectionPanel& localPanel, const Services& services);
 
 struct ServerListWiring {
     bool onlyBookmarks;

@@ -54,6 +54,24 @@ TEST_F(Panels, AnEmptyDefaultPortIsRefusedUntilItIsReset) {
     EXPECT_EQ(platform.launches.at(0).at(1), "9999");
 }
 
+TEST_F(Panels, LeavingTheOptionsUnsavedTakesBackAResetOfThePort) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Options/Cancel", "7000"}, {"Tabs/About", "7000"}, {"Options/Save", "9999"}};
+    for (const auto& [exit, port] : cases) {
+        app->preferences.SetText("DEFAULT_PORT", "7000");
+        Click({"Local/Options", "Options/ResetPort", "Options/ResetPort", exit, "Tabs/Local"});
+        EXPECT_EQ(app->preferences.GetText("DEFAULT_PORT"), port) << exit;
+    }
+}
+
+TEST_F(Panels, TheAddressStaysWhenThePortFieldComesOrGoes) {
+    for (const auto* address : {"127.0.0.4", "127.0.0.5", "", "127.0.0.6"}) {
+        hand.Fill("Local/Address", address);
+        Click({"Local/Options", "Options/ShowPort", "Options/Save"});
+        EXPECT_EQ(Hand::Read("Local/Address"), address);
+    }
+}
+
 TEST_F(Panels, SavedOptionsReachTheLaunchAndOutliveARestart) {
     hand.Fill("Local/Address", "127.0.0.3");
     Click({"Local/Options", "Options/AV1", "Options/Passthrough", "Options/ShowPort", "Options/Save"});
