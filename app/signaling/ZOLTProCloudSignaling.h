@@ -70,8 +70,8 @@ private:
     void SendMesageRequestAsync(std::string message) const;
     static void Post(const std::string& token, const std::string& endpoint, const std::string& message);
 
-    static inline Support::ProcessWide<std::string> Token_id;
-
+    /// Not shared between transports: a login may return when somebody else's connection has begun.
+    Support::Shared<std::string> Token_id;
     Support::Shared<std::string> _responseStatus;
     /// 0 until the server's first candidate, 2 from then on.
     std::atomic<int> loop_count = 0;

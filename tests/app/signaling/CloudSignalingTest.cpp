@@ -345,6 +345,21 @@ TEST_F(CloudSignaling, AHeldPollOutlivesStopAndDelaysNoOtherTransport) {
     EXPECT_EQ(cloud.Requests(Queue).size(), 1);
 }
 
+TEST_F(CloudSignaling, ALateLoginLendsItsTokenToNoOtherTransport) {
+    cloud.Hold(Login);
+    Start();
+    transport->Stop();
+    const auto earlier = std::exchange(transport, std::make_shared<Cloud>());
+    Start(QR);
+    ASSERT_TRUE(cloud.WaitForRequests(Queue));
+
+    cloud.QueueReply(Login, {.body = R"({"AuthenticationResult":{"IdToken":"secret-late"}})"});
+    ASSERT_TRUE(Fixtures::WaitFor([&] { return earlier.use_count() == 1; }));
+    transport->SendSdp("answer");
+    ASSERT_TRUE(log.WaitFor("Post Message accepted"));
+    EXPECT_EQ(cloud.Requests(Message).at(0).headers.at("Auth"), kScannedToken);
+}
+
 /// The alarm goes off long before the request would run out of time.
 [[noreturn]] void QuitDuringAHeldRequest() {
     alarm(30);
