@@ -26,10 +26,11 @@ std::uint32_t CurrentPort() {
 
 /// Fills the cloud login from a scanned text. Gives the complaint for the user, or null.
 const char* TakeLoginFrom(const std::string& scanned) {
-    if (scanned.find("zoltprocloud://") == std::string::npos) {
+    const auto marker = scanned.find("zoltprocloud://");
+    if (marker == std::string::npos) {
         return "Couldn't read QRcode, Please scan again.";
     }
-    const auto pieces = Support::Split(scanned, "//");
+    const auto pieces = Support::Split(scanned.substr(marker), "//");
     Cloud::CURRENT_TOKEN.Set(pieces[1]);
     if (pieces.size() < 3) {
         return "QR code scan failed";

@@ -74,6 +74,7 @@ TEST_F(Connection, OnlyAWholeQrTextConnects) {
     const std::pair<const char*, const char*> cases[] = {
         {"https://secret//ann", "Couldn't read QRcode, Please scan again."},
         {"zoltprocloud://secret", "QR code scan failed"},
+        {"https://a.test/?u=zoltprocloud://secret", "QR code scan failed"},
         {"zoltprocloud://secret//", "QR code data corrupted, please try again."},
         {"zoltprocloud:////ann", "QR code data corrupted, please try again."}};
     for (const auto& [text, complaint] : cases) {
@@ -82,7 +83,7 @@ TEST_F(Connection, OnlyAWholeQrTextConnects) {
     }
     EXPECT_THAT(platform.launches, IsEmpty());
 
-    scan("see zoltprocloud://secret//bob//more");
+    scan("see https://a.test/?u=zoltprocloud://secret//bob//more");
     EXPECT_EQ(platform.launches.size(), 1U);
     EXPECT_EQ(Cloud::CURRENT_TOKEN.Get(), "secret");
     EXPECT_EQ(Cloud::CURRENT_CONNECTION_TYPE, Cloud::ConnectionType::QR);
