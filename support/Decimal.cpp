@@ -1,29 +1,31 @@
 #include "support/Decimal.h"
 
-#include <charconv>
-#include <limits>
+#include "support/Text.h"
 
 namespace Support {
+namespace {
 
-std::optional<std::int64_t> ScanDecimal(std::string_view text) {
+std::string_view Trim(std::string_view text) {
     constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
     const auto first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos) {
-        return std::nullopt;
-    }
-    text = text.substr(first, text.find_last_not_of(kWhiteSpace) + 1 - first);
+    return first == std::string_view::npos
+               ? ""
+               : text.substr(first, text.find_last_not_of(kWhiteSpace) + 1 - first);
+}
 
-    const bool negative = text.starts_with('-');
-    if (negative || text.starts_with('+')) {
-        text.remove_prefix(1);
+}  // namespace
+
+std::string_view BareNumber(std::string_view text) {
+    text = Trim(text);
+    return text.starts_with('+') && !text.starts_with("+-") ? text.substr(1) : text;
+}
+
+bool ReadBoolean(std::string_view text) {
+    const auto word = ToLower(Trim(text));
+    if (word != "true" && word != "false") {
+        throw FormatError("The text is neither true nor false.");
     }
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    // from_chars leaves the value alone when the digits do not fit.
-    auto magnitude = std::numeric_limits<std::int64_t>::max();
-    std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    return negative ? -magnitude : magnitude;
+    return word == "true";
 }
 
 }  // namespace Support

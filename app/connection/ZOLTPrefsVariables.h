@@ -19,11 +19,13 @@ public:
 
     static void SetData(const std::string& id, const std::string& value);
 
-    /// Converts `id` itself to a text or an integer; the store is not read.
+    /// Converts `id` itself to a text, a boolean or a number; the store is not read.
     template <class T>
     static T GetData(const std::string& id) {
         if constexpr (std::is_same_v<T, std::string>) {
             return id;
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return Support::ReadBoolean(id);
         } else {
             return Support::ReadDecimal<T>(id);
         }

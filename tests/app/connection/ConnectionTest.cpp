@@ -149,6 +149,17 @@ TEST_F(Connection, TheCameraTakesTheModeAskedForLastAtTheEndOfTheFrame) {
     EXPECT_EQ(app->renderSettings.passthroughLayers.size(), 2U);
 }
 
+TEST(PrefsVariables, GetDataConvertsItsOwnArgument) {
+    using Keys = ZOLTPrefsVariables;
+    EXPECT_TRUE(Keys::GetData<bool>(" True "));
+    EXPECT_FALSE(Keys::GetData<bool>("false"));
+    EXPECT_EQ(Keys::GetData<float>("+1.5"), 1.5F);
+    EXPECT_EQ(Keys::GetData<std::int64_t>("-9223372036854775808"), INT64_MIN);
+    EXPECT_THROW(Keys::GetData<bool>("yes"), Support::FormatError);
+    EXPECT_THROW(Keys::GetData<float>("1.5x"), Support::FormatError);
+    EXPECT_THROW(Keys::GetData<std::int64_t>("9223372036854775808"), Support::OverflowError);
+}
+
 class History : public Fixtures::EngineTest {
 protected:
     static UI::ServerEntry Entry(const char* address, std::uint32_t port, const char* label = "") {
