@@ -1,11 +1,10 @@
 #include "engine/Log.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <mutex>
+
+#include "support/Text.h"
 
 namespace Engine::Log {
 namespace {
@@ -24,21 +23,6 @@ Output& TheOutput() {
     return output;
 }
 
-/// Control characters are spelled out, so that a peer's text can neither forge an entry nor drive a terminal.
-void AppendVisibly(std::string& line, std::string_view message) {
-    const auto isControl = [](unsigned char byte) { return byte < ' ' && byte != '\t'; };
-    while (!message.empty()) {
-        const std::string_view plain(message.begin(), std::ranges::find_if(message, isControl));
-        line += plain;
-        if (plain.size() == message.size()) {
-            return;
-        }
-        const int control = static_cast<unsigned char>(message[plain.size()]);
-        line += control == '\n' ? "\\n" : fmt::format("\\x{:02X}", control);
-        message.remove_prefix(plain.size() + 1);
-    }
-}
-
 void Write(Level level, std::string_view message) {
     auto& output = TheOutput();
     const std::scoped_lock lock(output.mutex);
@@ -47,7 +31,7 @@ void Write(Level level, std::string_view message) {
         return;
     }
     output.line = kLevelTags.at(static_cast<std::size_t>(level));
-    AppendVisibly(output.line, message);
+    Support::AppendVisibly(output.line, message);
     output.line += '\n';
     std::fwrite(output.line.data(), 1, output.line.size(), stderr);
 }

@@ -1,5 +1,6 @@
 #include "support/Text.h"
 
+#include <fmt/format.h>
 #include <utf8proc.h>
 
 #include <algorithm>
@@ -31,6 +32,10 @@ bool IsWhiteSpace(char32_t value) {
     const auto category = utf8proc_category(static_cast<utf8proc_int32_t>(value));
     return (value >= U'\t' && value <= U'\r') || value == U'\x85' || category == UTF8PROC_CATEGORY_ZS ||
            category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
+}
+
+bool IsControl(char32_t value) {
+    return value < U' ' || (value >= U'\x7F' && value <= U'\x9F');
 }
 
 }  // namespace
@@ -81,6 +86,18 @@ std::vector<std::string_view> Characters(std::string_view text) {
         previous = current;
     });
     return characters;
+}
+
+void AppendVisibly(std::string& line, std::string_view text) {
+    const char* position = text.data();
+    ForEachCodePoint(text, [&](const CodePoint& point) {
+        if (IsControl(point.value) && point.value != U'\t') {
+            line += point.value == U'\n' ? "\\n" : fmt::format("\\x{:02X}", static_cast<int>(point.value));
+        } else {
+            line.append(position, point.size);
+        }
+        position += point.size;
+    });
 }
 
 CodePoint FirstCodePoint(std::string_view text) {

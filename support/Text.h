@@ -26,6 +26,10 @@ constexpr std::string_view TrueOrFalse(bool value) {
 /// The text cut into what a person sees as characters: a letter keeps its accents.
 std::vector<std::string_view> Characters(std::string_view text);
 
+/// Spells out control characters other than the tab, so that a peer's text can neither forge an entry of a
+/// log nor drive a terminal.
+void AppendVisibly(std::string& line, std::string_view text);
+
 struct CodePoint {
     char32_t value;
     std::size_t size;

@@ -49,6 +49,12 @@ TEST(Text, KnowsBlanksCaseAndCharactersBeyondAscii) {
     EXPECT_THAT(Characters("e\u0301\U0001F600\xFF!"), ElementsAre("e\u0301", "\U0001F600", "\xFF", "!"));
 }
 
+TEST(Text, SpellsOutControlCharactersButNotTheTab) {
+    std::string line;
+    AppendVisibly(line, "a\r\n\t\x1B\x7F\u009B\u00E9");
+    EXPECT_EQ(line, "a\\x0D\\n\t\\x1B\\x7F\\x9B\u00E9");
+}
+
 TEST(Text, EncodesUtf16WithSurrogatePairs) {
     EXPECT_EQ(ToUtf16("<\u20AC\U0001F600"), "<\0\xAC\x20\x3D\xD8\x00\xDE"s);
     EXPECT_THROW(ToUtf16("\xE2\x82"), FormatError);
