@@ -8,12 +8,12 @@
 #include <thread>
 
 #include "peers/native-client/Receiver.h"
+#include "peers/webrtc/Inbox.h"
+#include "peers/webrtc/Report.h"
 #include "support/Shared.h"
 
 namespace Peers {
 namespace {
-
-using Inbox = Mailbox<Signal>;
 
 constexpr std::chrono::seconds kExitPatience{5};
 
@@ -35,7 +35,8 @@ void SendToServer(const Signal& signal) {
     }
 }
 
-/// Gives the end message. The launcher tells a normal end by the word "Disconnected".
+/// Gives the end message. The launcher tells a normal end by the word "Disconnected", so the message must
+/// never quote the server.
 std::string Stream(const Activity::Texts& texts, Inbox& inbox) {
     try {
         Receiver receiver(Launch(texts), SendToServer);
@@ -44,6 +45,7 @@ std::string Stream(const Activity::Texts& texts, Inbox& inbox) {
         }
         return fmt::format("Disconnected after {} frames.", receiver.Run(inbox));
     } catch (const std::exception& failure) {
+        Report("[error] " + InDetail(failure));
         return failure.what();
     }
 }
@@ -90,7 +92,7 @@ void Activity::Start(const Texts& texts, EndCallback deliverEnd) {
 
 void Activity::Deliver(Signal signal) {
     if (const auto inbox = runningInbox.Get()) {
-        inbox->Put(std::move(signal));
+        inbox->Admit(std::move(signal));
     }
 }
 

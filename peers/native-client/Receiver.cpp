@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "peers/webrtc/Report.h"
 #include "support/Errors.h"
 #include "support/Text.h"
 
@@ -98,7 +99,7 @@ void Receiver::CheckStillConnecting(Clock::time_point deadline) const {
         throw Support::Error("The window was closed before any video came.");
     }
     if (const auto error = _connection.Media().TakeError()) {
-        throw Support::Error("The video cannot be received: " + *error);
+        throw MediaError("The video cannot be received.", *error);
     }
     if (Clock::now() > deadline) {
         throw Support::Error(fmt::format("No video came within {} s.", _timeout.count()));

@@ -76,7 +76,9 @@ httplib::Server::Handler CloudFront::WithToken(Endpoint endpoint) {
 }
 
 void CloudFront::LogIn(const Request& request, Response& response) const {
-    const auto given = Json::parse(request.body).at("AuthParameters");
+    // No part of it is copied: a copy recurses as deep as the sender has nested it.
+    const auto body = Json::parse(request.body);
+    const auto& given = body.at("AuthParameters");
     if (_account.AcceptsLogin(given.value("USERNAME", ""), given.value("PASSWORD", ""))) {
         Reply(response, {{"AuthenticationResult", {{"IdToken", _account.token}}}});
     } else {
@@ -110,7 +112,7 @@ void CloudFront::Poll(const Request& request, Response& response) {
 
 void CloudFront::TakeMessage(const Request& request, Response& response) {
     if (const auto relay = RelayOf(request)) {
-        relay->fromClient.Put(Messages::FromPost(request.body));
+        relay->fromClient.Admit(Messages::FromPost(request.body));
     } else {
         response.status = kGone;
     }

@@ -7,6 +7,7 @@
 #include "peers/sample-server/Account.h"
 #include "peers/sample-server/Certificate.h"
 #include "peers/sample-server/TestVideo.h"
+#include "peers/webrtc/Inbox.h"
 
 namespace Peers {
 
@@ -29,7 +30,7 @@ private:
     /// Each stream has one, under URLs of its own: a poll left over from an earlier stream takes nothing.
     struct Relay {
         Mailbox<Signal> toClient;
-        Mailbox<Signal> fromClient;
+        Inbox fromClient;
     };
 
     httplib::Server::Handler WithToken(Endpoint endpoint);

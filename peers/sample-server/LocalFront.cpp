@@ -7,8 +7,12 @@
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 #include <thread>
+#include <utility>
 
+#include "peers/sample-server/Descriptors.h"
 #include "peers/sample-server/Messages.h"
+#include "peers/webrtc/Inbox.h"
+#include "peers/webrtc/Report.h"
 #include "support/Errors.h"
 #include "support/Task.h"
 
@@ -18,6 +22,7 @@ namespace {
 using asio::ip::tcp;
 
 constexpr std::uint32_t kLongestBody = 1 << 20;
+constexpr std::chrono::milliseconds kAcceptPause{100};
 constexpr std::string_view kGreeting = "<Kavrin>Connected</Kavrin>";
 
 std::string ReadFrame(tcp::socket& socket) {
@@ -37,7 +42,7 @@ void WriteFrame(tcp::socket& socket, const std::string& body) {
 }
 
 void Serve(tcp::socket socket, TestVideo video) {
-    Mailbox<Signal> inbox;
+    Inbox inbox;
     std::jthread stream;
     try {
         socket.set_option(tcp::no_delay(true));
@@ -51,7 +56,7 @@ void Serve(tcp::socket socket, TestVideo video) {
             socket.shutdown(tcp::socket::shutdown_both, ignored);
         });
         while (true) {
-            inbox.Put(Messages::FromDocument(ReadFrame(socket)));
+            inbox.Admit(Messages::FromDocument(ReadFrame(socket)));
         }
     } catch (const Support::Error& failure) {
         fmt::print(stderr, "A local client is turned away. {}\n", failure.what());
@@ -62,8 +67,18 @@ void Serve(tcp::socket socket, TestVideo video) {
 }
 
 void Accept(tcp::acceptor acceptor, TestVideo video) {
+    bool isFailing = false;
     while (true) {
-        std::thread(Serve, acceptor.accept(), video).detach();
+        try {
+            RequireSpareDescriptors();
+            std::thread(Serve, acceptor.accept(), video).detach();
+            isFailing = false;
+        } catch (const std::exception& failure) {
+            if (!std::exchange(isFailing, true)) {
+                Report(fmt::format("Local clients have to wait. {}", failure.what()));
+            }
+            std::this_thread::sleep_for(kAcceptPause);
+        }
     }
 }
 

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <mutex>
 
+#include "peers/sample-server/Descriptors.h"
 #include "peers/webrtc/PeerConnection.h"
+#include "peers/webrtc/Report.h"
 
 namespace Peers {
 namespace {
@@ -29,11 +32,17 @@ void OnReport(GstElement*, guint, guint, SharedTime* lastHeard) {
 
 /// Gives the reason why the stream ended.
 std::string Run(std::chrono::seconds length, Mailbox<Signal>& inbox, const SignalSender& send) {
+    // Streams start one at a time, so that no two count on the same spare descriptors.
+    static std::mutex startMutex;
+    std::unique_lock starting(startMutex);
+    RequireSpareDescriptors();
+
     SharedTime lastHeard;
     PeerConnection connection(kSource, {.isLoopbackOnly = true}, send);
     g_signal_connect(connection.Media().Element("rtpbin").get(), "on-ssrc-active", G_CALLBACK(OnReport),
                      &lastHeard);
     connection.SendOffer();
+    starting.unlock();
     lastHeard = Clock::now();
 
     std::optional<Clock::time_point> connected;
@@ -60,9 +69,9 @@ void TestVideo::Stream(Mailbox<Signal>& inbox, const SignalSender& send) const {
     try {
         reason = Run(length, inbox, send);
     } catch (const std::exception& failure) {
-        reason = failure.what();
+        reason = InDetail(failure);
     }
-    fmt::print(stderr, "A stream has ended. {}\n", reason);
+    Report("A stream has ended. " + reason);
 }
 
 }  // namespace Peers

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <set>
 #include <utility>
 
+#include "peers/webrtc/Report.h"
 #include "support/Errors.h"
 #include "support/IpAddress.h"
 #include "support/Text.h"
@@ -31,14 +34,41 @@ std::string ToUri(const IceServer& server) {
     return fmt::format("{}://{}{}", server.url.substr(0, colon), login, server.url.substr(colon + 1));
 }
 
+/// A short description can cost much memory: a transport for each medium, and a copy of a format's parameters
+/// each time that it is listed.
+bool IsExcessive(const GstSDPMessage* description) {
+    constexpr guint kMostMedia = 64;
+    constexpr guint kPayloadTypes = 128;
+    const guint media = gst_sdp_message_medias_len(description);
+    for (guint line = 0; line < media; ++line) {
+        const auto* medium = gst_sdp_message_get_media(description, line);
+        std::set<int> types;
+        for (guint format = 0; format < gst_sdp_media_formats_len(medium); ++format) {
+            const bool isRepeated = !types.insert(std::atoi(gst_sdp_media_get_format(medium, format))).second;
+            if (isRepeated || types.size() > kPayloadTypes) {
+                return true;
+            }
+        }
+    }
+    return media > kMostMedia;
+}
+
 /// webrtcbin leaves the H.264 profile out of its answers, which a sender would take for another profile.
-std::string WithOfferedFormats(const std::string& answer, const std::string& offer) {
+std::string WithOfferedFormats(const std::string& answer, const GstSDPMessage* offer) {
+    // A payload number holds only within its section, and an answer keeps the order of the sections.
+    const auto sections = Support::Split(Text(gst_sdp_message_as_text(offer)).get(), "\r\nm=");
+    std::size_t section = 0;
     auto lines = Support::Split(answer, "\r\n");
     for (auto& line : lines) {
-        const auto start =
-            line.starts_with("a=fmtp:") ? offer.find(line.substr(0, line.find(' ') + 1)) : std::string::npos;
-        if (start != std::string::npos) {
-            line = offer.substr(start, offer.find_first_of("\r\n", start) - start);
+        if (line.starts_with("m=")) {
+            ++section;
+        } else if (line.starts_with("a=fmtp:") && section < sections.size()) {
+            const auto& offered = sections[section];
+            if (const auto found = offered.find("\n" + line.substr(0, line.find(' ')) + " ");
+                found != std::string::npos) {
+                const auto start = found + 1;
+                line = offered.substr(start, offered.find_first_of("\r\n", start) - start);
+            }
         }
     }
     return fmt::to_string(fmt::join(lines, "\r\n"));
@@ -138,9 +168,12 @@ void PeerConnection::Take(const Description& description) {
     if (gst_sdp_message_medias_len(message) == 0) {
         throw Support::Error("The other end's description is unusable: it has no media.");
     }
+    if (IsExcessive(message)) {
+        throw Support::Error("The other end's description is unusable: it has too many media or formats.");
+    }
     Ask("set-remote-description", remote.get());
     if (!_hasOffered) {
-        _send(Description{WithOfferedFormats(Describe("answer"), sdp)});
+        _send(Description{WithOfferedFormats(Describe("answer"), message)});
     }
 }
 
@@ -186,7 +219,7 @@ PeerConnection::Promise PeerConnection::Ask(const std::string& action, gpointer 
     const auto* reply = gst_promise_get_reply(promise.get());
     if (reply && gst_structure_get(reply, "error", G_TYPE_ERROR, &error, nullptr)) {
         const Owned<GError, g_error_free> owned(error);
-        throw Support::Error(fmt::format("The negotiation failed at {}: {}", action, owned->message));
+        throw MediaError(fmt::format("The negotiation failed at {}.", action), owned->message);
     }
     return promise;
 }

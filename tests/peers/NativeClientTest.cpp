@@ -1,7 +1,9 @@
 // The native client through its C interface, with the test as both launcher and sender.
 
 #include <dlfcn.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <array>
 #include <atomic>
@@ -44,7 +46,7 @@ int OnSdp(const char* sdp) {
 }
 
 int OnCandidate(const char* mid, int lineIndex, const char* text) {
-    EXPECT_STREQ(mid, "audio0");
+    EXPECT_STREQ(mid, lineIndex == 0 ? "audio0" : "video1");
     EXPECT_THAT(text, HasSubstr(" 127.0.0.1 "));
     fromClient.Put(Candidate{mid, lineIndex, text});
     return 1;
@@ -78,6 +80,22 @@ std::string OfferOf(const char* source) {
     Peers::PeerConnection(source, {}, [&](const Signal& signal) {
         offer = std::get<Description>(signal).sdp;
     }).SendOffer();
+    return offer;
+}
+
+/// Sound and H.264 video, unbundled and both on payload 96.
+std::string WrittenOffer(const char* setup = "actpass", int videos = 1) {
+    const auto section = [&](const char* kind, int index, const char* codec, const char* format) {
+        return fmt::format(
+            "m={0} 9 UDP/TLS/RTP/SAVPF 96\na=mid:{0}{1}\na=setup:{2}\na=sendonly\na=rtcp-mux\n"
+            "a=ice-ufrag:abcd\na=ice-pwd:abcdefghijklmnopqrstuv\na=fingerprint:sha-256 AB\n"
+            "a=rtpmap:96 {3}\na=fmtp:96 {4}\n",
+            kind, index, setup, codec, format);
+    };
+    auto offer = "v=0\n" + section("audio", 0, "opus/48000/2", "minptime=10");
+    for (int index = 1; index <= videos; ++index) {
+        offer += section("video", index, "H264/90000", "packetization-mode=1;profile-level-id=42e01f");
+    }
     return offer;
 }
 
@@ -131,6 +149,9 @@ TEST(NativeClient, FailsWithoutUsableVideoAndIsReadyAgain) {
              Case{"60", "nonsense", "unusable"},
              Case{"60", "v=0\nm=video 9 UDP/TLS/RTP/SAVPF 96\n", "negotiation failed"},
              Case{"60", OfferOf(kVp9), "neither H.264 nor VP8"},
+             Case{"60", WrittenOffer("disconnected"), "negotiation failed"},
+             Case{"60", WrittenOffer("actpass", 100), "too many media"},
+             Case{"60", "v=0\nm=video 9 UDP/TLS/RTP/SAVPF 96 096\n", "too many media or formats"},
          }) {
         // No stream is running, so these must not reach the next one.
         Call("CallCreateAnswerSdp", nullptr);
@@ -142,6 +163,31 @@ TEST(NativeClient, FailsWithoutUsableVideoAndIsReadyAgain) {
         }
         EXPECT_THAT(EndMessage(), AllOf(HasSubstr(complaint), Not(ContainsRegex("[Dd]isconnected"))));
     }
+}
+
+TEST(NativeClient, AnswersEachSectionWithItsOwnFormat) {
+    Launch("2");
+    Call("CallCreateAnswerSdp", WrittenOffer().c_str());
+    EndMessage();
+    const auto answer = std::get<Description>(fromClient.Take().value()).sdp;
+    EXPECT_THAT(answer, ContainsRegex("m=video.*a=fmtp:96 packetization-mode=1;profile-level-id=42e01f\r"));
+}
+
+TEST(NativeClient, KeepsLittleOfAFloodAndStillAnswers) {
+    const auto allocated = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    Launch("3");
+    const auto before = allocated();
+    for (const std::size_t size : {1'000'000, 1'000}) {
+        const auto candidate = "candidate:1 1 UDP 1 127.0.0.1 9 typ host x " + std::string(size, 'x');
+        for (std::size_t sent = 0; sent < 100'000'000; sent += size) {
+            Call("CallAddIceCandidate", "audio0", 0, candidate.c_str());
+        }
+    }
+    EXPECT_LT(allocated(), before + 20'000'000);
+
+    Call("CallCreateAnswerSdp", WrittenOffer().c_str());
+    EXPECT_THAT(EndMessage(), HasSubstr("No video came"));
+    EXPECT_TRUE(fromClient.Take());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ public:
     bool Logs(const std::string& text) const;
 
     const std::filesystem::path& Folder() const { return _folder.Path(); }
+    pid_t Id() const { return _process.Id(); }
 
 private:
     std::vector<std::string> Command(std::vector<std::string> options) const;

@@ -2,13 +2,16 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <asio/ip/tcp.hpp>
 #include <csignal>
 #include <nlohmann/json.hpp>
 
 #include "support/Files.h"
 #include "support/HttpClient.h"
 #include "support/Text.h"
+#include "tests/fixtures/TcpServer.h"
 #include "tests/fixtures/WaitFor.h"
 #include "tests/peers/SampleServer.h"
 
@@ -83,6 +86,25 @@ TEST(Streaming, LauncherMayQuitInTheMiddleOfAStream) {
     EXPECT_TRUE(server.Logs("The client has left."));
 }
 
+TEST(Streaming, PlaysAgainAfterACrowdHasUsedUpTheServersDescriptors) {
+    const SampleServer server({"--seconds", "2"});
+    const rlimit few{.rlim_cur = 48, .rlim_max = 48};
+    ASSERT_EQ(prlimit(server.Id(), RLIMIT_NOFILE, &few, nullptr), 0);
+
+    asio::io_context context;
+    std::vector<asio::ip::tcp::socket> crowd;
+    const auto port = static_cast<std::uint16_t>(std::stoi(server.Says("Local port")));
+    while (crowd.size() < few.rlim_cur) {
+        crowd.emplace_back(context).connect({asio::ip::address_v4::loopback(), port});
+    }
+    ASSERT_TRUE(server.Logs("Local clients have to wait."));
+    crowd.front().send(asio::buffer(Fixtures::TcpServer::Frame("<Kavrin>Connected</Kavrin>")));
+    ASSERT_TRUE(server.Logs("A stream has ended."));
+
+    crowd.clear();
+    ExpectVideo(server, {kLocalConnect});
+}
+
 TEST(SlowStreaming, WrongPasswordEndsInInvalidCredentials) {
     const SampleServer server({"--user", "ann", "--password", "right"});
     auto launcher = Play(server, LogIn("ann", "wrong") + kReadEnding);
@@ -113,6 +135,9 @@ TEST(CloudFront, ChecksEveryRequestAndKeepsStreamsApart) {
     EXPECT_EQ(stranger.Get(queue).status, 401);
     EXPECT_EQ(stranger.Post(messages, "###SDP###v=0###", "text/plain").status, 401);
     EXPECT_EQ(client.Post(messages, "###ICE###0###first###candidate###", "text/plain").status, 400);
+    const auto nested = R"({"AuthParameters":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+    EXPECT_EQ(stranger.Post(HttpUrl(server.Says("Cloud front") + "/login"), nested, "text/plain").status,
+              400);
 
     EXPECT_THAT(nextMessage(queue), StartsWith("S<Sdp>v=0"));
     EXPECT_THAT(nextMessage(queue), AllOf(StartsWith("I<IceCandidate "), HasSubstr(" 127.0.0.1 ")));
