@@ -208,18 +208,20 @@ TEST_F(Launcher, QuitsOnAHangUpUnlessStartedWithItIgnored) {
         command.insert(command.begin(), {"env", disposition});
         return Process(command);
     };
+    // The Wi-Fi is checked in the first frame, and then every two seconds.
+    const auto checksWifi = [](const Process& launcher, std::size_t times) {
+        return Fixtures::WaitFor([&] { return Support::Split(launcher.Errors(), "Wi-Fi").size() > times; });
+    };
     auto usual = start("--default-signal=HUP");
-    ASSERT_TRUE(usual.Logs("Wi-Fi"));
+    // ThreadSanitizer can lose a signal that comes just as a program first sleeps.
+    ASSERT_TRUE(checksWifi(usual, 2));
     usual.Signal(SIGHUP);
     ExpectOutput(usual, "");
 
-    // The second check of the Wi-Fi comes two seconds after the first.
     const auto detached = start("--ignore-signal=HUP");
-    ASSERT_TRUE(detached.Logs("Wi-Fi"));
+    ASSERT_TRUE(checksWifi(detached, 1));
     detached.Signal(SIGHUP);
-    const auto logged = detached.Errors();
-    EXPECT_TRUE(Fixtures::WaitFor(
-        [&] { return detached.Errors().find("Wi-Fi", logged.size()) != std::string::npos; }));
+    EXPECT_TRUE(checksWifi(detached, 2));
 }
 
 TEST_F(Launcher, RefusesADataFolderOnlyWhileAnotherLauncherUsesIt) {

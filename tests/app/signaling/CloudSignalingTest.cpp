@@ -348,6 +348,7 @@ TEST_F(CloudSignaling, AHeldPollOutlivesStopAndDelaysNoOtherTransport) {
 TEST_F(CloudSignaling, ALateLoginLendsItsTokenToNoOtherTransport) {
     cloud.Hold(Login);
     Start();
+    ASSERT_TRUE(cloud.WaitForRequests(Login));
     transport->Stop();
     const auto earlier = std::exchange(transport, std::make_shared<Cloud>());
     Start(QR);
