@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "support/Files.h"
+
 namespace Desktop {
 
 /// Keeps other launchers out of the data folder, where each would overwrite what the other has saved. The
@@ -10,12 +12,9 @@ class DataFolderLock {
 public:
     /// A folder in use is a `UsageError`. One that cannot be written is left unlocked.
     explicit DataFolderLock(const std::filesystem::path& folder);
-    ~DataFolderLock();
-    DataFolderLock(const DataFolderLock&) = delete;
-    DataFolderLock& operator=(const DataFolderLock&) = delete;
 
 private:
-    int _descriptor = -1;
+    Support::Descriptor _file;
 };
 
 }  // namespace Desktop

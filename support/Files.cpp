@@ -22,16 +22,13 @@ Result Checked(Result result, const std::filesystem::path& file) {
     return result;
 }
 
-struct Descriptor {
-    explicit Descriptor(int opened) : number(opened) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { close(number); }
-
-    int number;
-};
-
 }  // namespace
+
+Descriptor::~Descriptor() {
+    if (number >= 0) {
+        close(number);
+    }
+}
 
 std::string ReadFile(const std::filesystem::path& file) {
     const Descriptor input(Checked(open(file.c_str(), O_RDONLY | O_CLOEXEC), file));

@@ -6,6 +6,16 @@
 
 namespace Support {
 
+/// Owns a file descriptor; a negative number is none.
+struct Descriptor {
+    explicit Descriptor(int opened) : number(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor();
+
+    int number;
+};
+
 /// Fails with an `IoError`.
 std::string ReadFile(const std::filesystem::path& file);
 
