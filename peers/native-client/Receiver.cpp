@@ -48,7 +48,7 @@ std::unique_ptr<VideoWindow> TryOpenWindow() {
     try {
         return std::make_unique<VideoWindow>();
     } catch (const Support::Error& failure) {
-        fmt::print(stderr, "[warning] The video is not shown. {}\n", failure.what());
+        Report(fmt::format("[warning] The video is not shown. {}", failure.what()));
         return nullptr;
     }
 }

@@ -59,7 +59,7 @@ void Serve(tcp::socket socket, TestVideo video) {
             inbox.Admit(Messages::FromDocument(ReadFrame(socket)));
         }
     } catch (const Support::Error& failure) {
-        fmt::print(stderr, "A local client is turned away. {}\n", failure.what());
+        Report(fmt::format("A local client is turned away. {}", failure.what()));
     } catch (const std::system_error&) {
         // One side or the other has hung up.
     }

@@ -1,7 +1,5 @@
 #include "peers/sample-server/TestVideo.h"
 
-#include <fmt/format.h>
-
 #include <atomic>
 #include <mutex>
 
@@ -53,7 +51,7 @@ std::string Run(std::chrono::seconds length, Mailbox<Signal>& inbox, const Signa
         }
         if (!connected && connection.IsConnected()) {
             connected = Clock::now();
-            fmt::print(stderr, "Streaming to a client.\n");
+            Report("Streaming to a client.");
         }
         if (connected && length.count() > 0 && Clock::now() - *connected >= length) {
             return "The time is up.";
